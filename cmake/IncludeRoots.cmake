@@ -1,0 +1,15 @@
+# Public include roots that hold a single link each, so that code writes "engine/scene/Scene.h"
+# while the engine's include path cannot reach game/ (and the game's cannot reach tests/).
+set(PRICKLY_ENGINE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/engine-root)
+set(PRICKLY_GAME_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/game-root)
+set(PRICKLY_SDK_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/sdk-root)
+foreach(pair "engine-root/engine:engine" "game-root/game:game" "sdk-root/sdk:sdk")
+  string(REPLACE ":" ";" parts ${pair})
+  list(GET parts 0 link)
+  list(GET parts 1 folder)
+  get_filename_component(link_dir ${CMAKE_BINARY_DIR}/include/${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${link_dir} ${CMAKE_SOURCE_DIR}/${folder})
+  if(NOT EXISTS ${CMAKE_BINARY_DIR}/include/${link})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_BINARY_DIR}/include/${link} SYMBOLIC)
+  endif()
+endforeach()

@@ -1,0 +1,112 @@
+#include "game/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace game {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+bool ParseInteger(const std::string& text, int& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+using ValueSetter = std::function<std::string(Options&, const std::string&)>;
+
+const std::map<std::string, ValueSetter>& ValueOptions() {
+  static const std::map<std::string, ValueSetter> table = {
+      {"--save-dir", [](Options& o, const std::string& v) { o.saveDir = v; return std::string(); }},
+      {"--ad-config", [](Options& o, const std::string& v) { o.adConfigUrl = v; return std::string(); }},
+      {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
+      {"--screenshot", [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
+      {"--language",
+       [](Options& o, const std::string& v) {
+         if (v != "en" && v != "zh") return std::string("--language takes en or zh");
+         o.language = v;
+         return std::string();
+       }},
+      {"--then",
+       [](Options& o, const std::string& v) {
+         if (v != "next" && v != "home") return std::string("--then takes next or home");
+         o.then = v;
+         return std::string();
+       }},
+      {"--autoplay",
+       [](Options& o, const std::string& v) {
+         int level = 0;
+         if (!ParseInteger(v, level) || level < 1 || level > 36)
+           return std::string("--autoplay takes a level number from 1 to 36");
+         o.autoplayLevel = level;
+         return std::string();
+       }},
+      {"--at",
+       [](Options& o, const std::string& v) {
+         double seconds = 0;
+         if (!ParseNumber(v, seconds)) return std::string("--at takes a number of seconds");
+         o.screenshotAt = seconds;
+         return std::string();
+       }},
+      {"--quit-after",
+       [](Options& o, const std::string& v) {
+         double seconds = 0;
+         if (!ParseNumber(v, seconds)) return std::string("--quit-after takes a number of seconds");
+         o.quitAfter = seconds;
+         return std::string();
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--fullscreen") o.fullscreen = true;
+    else if (arg == "--verbose") o.verbose = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
+      if (i + 1 >= args.size()) {
+        result.error = arg + " needs a value";
+        return result;
+      }
+      result.error = it->second(o, args[++i]);
+      if (!result.error.empty()) return result;
+    } else {
+      result.error = "unknown option " + arg;
+      return result;
+    }
+  }
+  if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
+  if (!o.then.empty() && !o.autoplayLevel) result.error = "--then needs --autoplay";
+  return result;
+}
+
+std::string Usage() {
+  return "Usage: prickly-roam [options]\n"
+         "\n"
+         "  --save-dir DIR          folder of save.db (default: the user's data folder)\n"
+         "  --language en|zh        use this language instead of the system language\n"
+         "  --ad-config URL         address of the ad configuration server\n"
+         "  --headless              no window and no sound; runs on a virtual clock\n"
+         "  --fullscreen            fill the screen instead of opening a window\n"
+         "  --scene NAME            start in this scene instead of the loading scene\n"
+         "  --autoplay N            let the built-in player play level N and print the result\n"
+         "  --then next|home        after --autoplay, tap that result button, then exit\n"
+         "  --screenshot FILE       write a PNG of the frame at the time --at gives, then exit\n"
+         "  --at SECONDS            game time of the screenshot (default 0)\n"
+         "  --quit-after SECONDS    exit cleanly after this much game time\n"
+         "  --verbose               developer diagnostics on standard error\n"
+         "  --help                  this text\n";
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line. Parse never exits or throws: bad input yields an error text and the
+// caller prints the usage.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct Options {
+  std::string saveDir;          // empty: the user's data folder
+  std::string language;         // "", "en" or "zh"
+  std::string adConfigUrl;      // empty: the settings file's address
+  std::string scene;            // empty: the loading scene
+  std::string screenshotFile;   // empty: no screenshot
+  std::string then;             // "", "next" or "home"
+  std::optional<int> autoplayLevel;
+  std::optional<double> screenshotAt;
+  std::optional<double> quitAfter;
+  bool headless = false;
+  bool fullscreen = false;
+  bool verbose = false;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace game
