@@ -1,0 +1,113 @@
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+float WrapDegrees(float degrees) {
+  degrees = std::fmod(degrees, 360.0f);
+  return degrees < 0 ? degrees + 360.0f : degrees;
+}
+
+}  // namespace
+
+glm::quat QuatFromEuler(const glm::vec3& degrees) {
+  glm::vec3 r = glm::radians(degrees);
+  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+glm::vec3 EulerFromQuat(const glm::quat& q) {
+  // Inverse of yaw * pitch * roll; pitch is limited to ±90° and the other two follow it.
+  glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  float sinPitch = glm::clamp(-m[2][1], -1.0f, 1.0f);
+  float pitch = std::asin(sinPitch);
+  float yaw, roll;
+  if (std::abs(sinPitch) < 0.9999f) {
+    yaw = std::atan2(m[2][0], m[2][2]);
+    roll = std::atan2(m[0][1], m[1][1]);
+  } else {
+    yaw = std::atan2(-m[0][2], m[0][0]);
+    roll = 0.0f;
+  }
+  glm::vec3 d = glm::degrees(glm::vec3(pitch, yaw, roll));
+  return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = QuatFromEuler(degrees); }
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
+  m *= glm::mat4_cast(localRotation);
+  return glm::scale(m, localScale);
+}
+
+glm::mat4 Transform::localToWorld() const {
+  glm::mat4 m = localMatrix();
+  for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
+  return m;
+}
+
+glm::vec3 Transform::position() const {
+  Transform* p = parent();
+  return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+  Transform* p = parent();
+  localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+glm::quat Transform::rotation() const {
+  glm::quat q = localRotation;
+  for (Transform* p = parent(); p; p = p->parent()) q = p->localRotation * q;
+  return q;
+}
+
+void Transform::SetRotation(const glm::quat& world) {
+  Transform* p = parent();
+  localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * world) : glm::normalize(world);
+}
+
+glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+
+glm::vec3 Transform::lossyScale() const {
+  glm::vec3 s = localScale;
+  for (Transform* p = parent(); p; p = p->parent()) s *= p->localScale;
+  return s;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+
+void Transform::Rotate(const glm::vec3& degrees) {
+  localRotation = glm::normalize(localRotation * QuatFromEuler(degrees));
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  glm::vec3 dir = target - position();
+  if (glm::length(dir) < 1e-6f) return;
+  dir = glm::normalize(dir);
+  glm::vec3 up = std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f ? glm::vec3(0, 0, 1) : worldUp;
+  // quatLookAtLH builds a rotation whose +Z faces dir, matching our forward axis.
+  SetRotation(glm::quatLookAtLH(dir, up));
+}
+
+}  // namespace engine
