@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/App.h"
 #include "game/Options.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     std::fputs(game::Usage().c_str(), stdout);
     return 0;
   }
-  return 0;
+  return game::RunGame(parsed.options);
 }

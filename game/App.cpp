@@ -1,0 +1,49 @@
+#include "game/App.h"
+
+#include <chrono>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+
+namespace game {
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+// With nothing to show, the game still opens and runs this long before it closes by itself.
+constexpr double kIdleSecondsBeforeExit = 1.0;
+
+bool NothingToRun(engine::Engine& engine) {
+  auto& scenes = engine.scenes();
+  return scenes.activeScene().roots().empty() && scenes.persistentScene().roots().empty() && !scenes.isLoading();
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  engine::log::SetVerbose(options.verbose);
+  engine::Engine engine;
+
+  auto last = std::chrono::steady_clock::now();
+  while (!engine.quitRequested()) {
+    double frameSeconds = kHeadlessFrameSeconds;
+    if (!options.headless) {
+      auto now = std::chrono::steady_clock::now();
+      frameSeconds = std::chrono::duration<double>(now - last).count();
+      last = now;
+    }
+    engine.Frame(frameSeconds);
+    if (options.quitAfter && engine::Time::unscaledTime() >= *options.quitAfter) break;
+    if (NothingToRun(engine) && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {
+      engine::log::Info("no scene to run; exiting");
+      break;
+    }
+  }
+  engine.NotifyPause();
+  return 0;
+}
+
+}  // namespace game

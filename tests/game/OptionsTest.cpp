@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "game/Options.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < line.size()) {
+    size_t space = line.find(' ', at);
+    out.push_back(line.substr(at, space - at));
+    at = space == std::string::npos ? line.size() : space + 1;
+  }
+  return out;
+}
+
+TEST(Options, UnderstandsEveryOption) {
+  ParseResult r = ParseOptions(Split(
+      "--save-dir /tmp/s --language zh --ad-config http://127.0.0.1:5000 --headless --scene HomeOne "
+      "--autoplay 12 --then home --screenshot shot.png --at 2.5 --quit-after 30 --verbose --fullscreen"));
+  ASSERT_EQ(r.error, "");
+  const Options& o = r.options;
+  EXPECT_EQ(o.saveDir, "/tmp/s");
+  EXPECT_EQ(o.language, "zh");
+  EXPECT_EQ(o.adConfigUrl, "http://127.0.0.1:5000");
+  EXPECT_TRUE(o.headless && o.verbose && o.fullscreen);
+  EXPECT_EQ(o.scene, "HomeOne");
+  EXPECT_EQ(o.autoplayLevel, 12);
+  EXPECT_EQ(o.then, "home");
+  EXPECT_EQ(o.screenshotFile, "shot.png");
+  EXPECT_DOUBLE_EQ(*o.screenshotAt, 2.5);
+  EXPECT_DOUBLE_EQ(*o.quitAfter, 30);
+}
+
+TEST(Options, RefusesBadInputWithAReason) {
+  struct Case {
+    const char* line;
+    const char* errorPart;
+  } cases[] = {
+      {"--language fr", "en or zh"},
+      {"--autoplay 0", "1 to 36"},
+      {"--autoplay 37", "1 to 36"},
+      {"--autoplay two", "1 to 36"},
+      {"--at -1", "seconds"},
+      {"--quit-after soon", "seconds"},
+      {"--then next", "needs --autoplay"},
+      {"--autoplay 3 --then away", "next or home"},
+      {"--save-dir", "needs a value"},
+      {"--frobnicate", "unknown option"},
+  };
+  for (const Case& c : cases) {
+    ParseResult r = ParseOptions(Split(c.line));
+    EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.line << " gave '" << r.error << "'";
+  }
+}
+
+TEST(Options, ScreenshotDefaultsToTheFirstFrame) {
+  ParseResult r = ParseOptions(Split("--screenshot a.png"));
+  EXPECT_EQ(r.error, "");
+  EXPECT_DOUBLE_EQ(*r.options.screenshotAt, 0.0);
+  EXPECT_NE(Usage().find("--autoplay N"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
