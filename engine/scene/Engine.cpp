@@ -71,6 +71,7 @@ void Engine::Frame(double realSeconds) {
     ++steps;
     Time::inFixedStep_ = true;
     Time::fixedTime_ += Time::kFixedDeltaTime;
+    RunPhase(Phase::PrePhysics);
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
     RunPhase(Phase::FixedStep);
     Time::inFixedStep_ = false;

@@ -3,7 +3,7 @@
 // game and each test create theirs and reach it through Engine::current().
 //
 // A frame: main-thread queue → scene activation → Input → Start of new components → physics steps
-// (FixedUpdate, FixedStep phase) as many as the scaled time owes → Update → coroutines and delayed
+// (PrePhysics phase, FixedUpdate, FixedStep phase) as many as the scaled time owes → Update → coroutines and delayed
 // calls → Tweens → LateUpdate → Animation → Layout → Render → end-of-frame destruction → EndOfFrame.
 #include <memory>
 #include <typeindex>

@@ -8,6 +8,7 @@ class Scene;
 
 enum class Phase {
   Input,       // before anything else reads input
+  PrePhysics,  // once per physics step, before the components' FixedUpdate
   FixedStep,   // once per physics step, after the components' FixedUpdate
   Tweens,      // after Update and the coroutines
   Animation,   // after LateUpdate

@@ -1,0 +1,95 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationIterations = 3;
+constexpr float kMinMove = 1e-5f;
+
+}  // namespace
+
+void CharacterController::Reflect(Reflector& r) {
+  Collider::Reflect(r);
+  r.Field("radius", radius);
+  r.Field("height", height);
+  r.Field("stepOffset", stepOffset);
+  r.Field("slopeLimit", slopeLimit);
+  r.Field("skinWidth", skinWidth);
+}
+
+ShapeDesc CharacterController::Shape(const glm::vec3& s) const {
+  ShapeDesc d;
+  d.kind = ShapeDesc::Kind::Capsule;
+  glm::vec3 a = glm::abs(s);
+  d.radius = radius * std::max(a.x, a.z);
+  d.height = std::max(height * a.y, 2 * d.radius);
+  return d;
+}
+
+int CharacterController::Move(const glm::vec3& delta) {
+  auto& world = Engine::current().Get<PhysicsWorld>();
+  if (!body || !isActiveAndEnabled()) {
+    transform().Translate(delta);
+    return None;
+  }
+  world.SyncCollider(*this);
+  ShapeDesc shape = Shape(transform().lossyScale());
+  float groundNormalY = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 89.0f)));
+  glm::vec3 offset = worldCenter() - transform().position();
+  glm::vec3 pos = worldCenter();
+  int flags = None;
+
+  for (int i = 0; i < kDepenetrationIterations; ++i) {
+    glm::vec3 push = world.Depenetration(*this, pos);
+    if (glm::length(push) < kMinMove) break;
+    pos += push;
+  }
+
+  // One straight move with sliding; a vertical move stops on walkable ground instead of sliding
+  // down it, so standing on a slope does not creep.
+  auto slide = [&](glm::vec3 motion, bool vertical) {
+    glm::vec3 start = pos;
+    for (int i = 0; i < kSlideIterations; ++i) {
+      float length = glm::length(motion);
+      if (length < kMinMove) break;
+      SweepHit hit = world.SweepCapsule(shape.radius, shape.height, pos, pos + motion, this);
+      if (!hit.collider) {
+        pos += motion;
+        break;
+      }
+      float travel = std::max(0.0f, hit.fraction * length - skinWidth);
+      pos += motion / length * travel;
+      if (hit.normal.y >= groundNormalY) flags |= Below;
+      else if (hit.normal.y <= -0.7f) flags |= Above;
+      else flags |= Sides;
+      if (vertical && hit.normal.y >= groundNormalY) break;
+      glm::vec3 rest = motion * (1.0f - hit.fraction);
+      motion = rest - hit.normal * glm::dot(rest, hit.normal);
+    }
+    return pos - start;
+  };
+
+  glm::vec3 horizontal(delta.x, 0.0f, delta.z);
+  float raised = 0;
+  if (glm::length(horizontal) > kMinMove && stepOffset > 0) raised = slide({0, stepOffset, 0}, true).y;
+  int beforeSideways = flags;
+  slide(horizontal, false);
+  flags = beforeSideways | (flags & Sides);
+  slide({0, delta.y - raised, 0}, true);
+
+  transform().SetPosition(pos - offset);
+  world.SyncCollider(*this);
+  lastFlags_ = flags;
+  isGrounded_ = (flags & Below) != 0;
+  return flags;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Physics internals: a collider's Bullet body and what it was last synchronised from.
+#include <memory>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+struct ColliderBody {
+  btCollisionObject object;
+  std::unique_ptr<btCollisionShape> shape;
+  ShapeDesc desc;
+  glm::mat4 lastWorld{0.0f};
+  bool lastTrigger = false;
+  bool canMove = false;
+};
+
+}  // namespace engine
