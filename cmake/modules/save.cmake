@@ -6,3 +6,10 @@ if(PRICKLY_TESTS AND TARGET engine_tests)
   target_compile_definitions(engine_tests PRIVATE
     PRICKLY_SAVE_CRASH_WRITER="$<TARGET_FILE:save_crash_writer>")
 endif()
+
+# Costs of commits, flushes and opening a save (bench/save); run by hand, not by CTest.
+find_package(benchmark CONFIG QUIET)
+if(benchmark_FOUND)
+  add_executable(save_bench bench/save/SaveStoreBench.cpp)
+  target_link_libraries(save_bench PRIVATE engine benchmark::benchmark_main)
+endif()

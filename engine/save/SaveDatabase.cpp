@@ -59,9 +59,9 @@ std::string QueryText(sqlite3* connection, const char* sql) {
   return code == SQLITE_ROW ? ColumnText(statement.get(), 0) : std::string();
 }
 
-// A brand-new file (no tables) gets our table. A file that holds anything else is another
-// program's database, or ours damaged, and is never written into.
-void EnsureSchema(sqlite3* connection) {
+// True for a brand-new file (no tables yet), false for one that holds our table. A file that holds
+// anything else is another program's database, or ours damaged, and is never written into.
+bool NeedsTable(sqlite3* connection) {
   using Columns = std::vector<std::pair<std::string, int>>;  // name, position in the primary key
   const Columns expected = {{"key", 1}, {"int_value", 0}, {"text_value", 0}};
   Statement info = Prepare(connection, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
@@ -70,11 +70,8 @@ void EnsureSchema(sqlite3* connection) {
   while ((code = sqlite3_step(info.get())) == SQLITE_ROW)
     found.emplace_back(ColumnText(info.get(), 0), sqlite3_column_int(info.get(), 1));
   Check(connection, code, "reading the table layout");
-  if (found == expected) return;
-  if (found.empty() && QueryText(connection, "SELECT count(*) FROM sqlite_master") == "0") {
-    Exec(connection, kCreateTable);
-    return;
-  }
+  if (found == expected) return false;
+  if (found.empty() && QueryText(connection, "SELECT count(*) FROM sqlite_master") == "0") return true;
   throw SqlFailure{"it does not hold the table prefs(key, int_value, text_value)", true};
 }
 
@@ -160,14 +157,15 @@ std::unique_ptr<SaveDatabase> SaveDatabase::OpenFile(const std::filesystem::path
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<SaveDatabase> database(new SaveDatabase(connection));
   Check(connection, code, "opening");
-  // Until the file has proved sound, closing it must not checkpoint anything into it.
+  // Until the file has proved sound, nothing may be written into it, not even by closing it.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (QueryText(connection, "PRAGMA quick_check") != "ok")
+    throw SqlFailure{"its integrity check failed", true};
+  const bool needsTable = NeedsTable(connection);
   if (QueryText(connection, "PRAGMA journal_mode=WAL") != "wal")
     log::Warn("save: {} cannot use a write-ahead log; commits will be slower", file.string());
   Exec(connection, "PRAGMA synchronous=NORMAL");
-  if (QueryText(connection, "PRAGMA quick_check") != "ok")
-    throw SqlFailure{"its integrity check failed", true};
-  EnsureSchema(connection);
+  if (needsTable) Exec(connection, kCreateTable);
   LoadRows(connection, values);
   database->PrepareStatements();
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
