@@ -30,6 +30,12 @@ bool Collider::canMove() const {
   return gameObject().GetComponentInParent<CharacterController>() || gameObject().GetComponentInParent<Rigidbody>();
 }
 
+void Rigidbody::OnEnable() { Engine::current().Get<PhysicsWorld>().RefreshMobility(gameObject()); }
+
+void Rigidbody::OnDisable() {
+  if (PhysicsWorld* world = Engine::current().Find<PhysicsWorld>()) world->RefreshMobility(gameObject());
+}
+
 void BoxCollider::Reflect(Reflector& r) {
   Collider::Reflect(r);
   r.Field("size", size);

@@ -76,6 +76,8 @@ class Rigidbody : public Component {
  public:
   bool isKinematic = true;
   void Reflect(Reflector& r) override { r.Field("isKinematic", isKinematic); }
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -10,9 +10,7 @@ std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int 
 
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
              int layerMask) {
-  auto& world = Engine::current().Get<PhysicsWorld>();
-  world.SyncTransforms();
-  return world.Raycast(origin, direction, maxDistance, hit, layerMask);
+  return Engine::current().Get<PhysicsWorld>().Raycast(origin, direction, maxDistance, hit, layerMask);
 }
 
 }  // namespace engine::Physics

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
@@ -78,6 +79,7 @@ void PhysicsWorld::Register(Collider& collider) {
   b.canMove = collider.canMove();
   b.lastWorld = glm::mat4(0.0f);
   colliders_.push_back(&collider);
+  dirty_ = true;
   SyncCollider(collider);
   world_->world.addCollisionObject(&b.object);
 }
@@ -122,6 +124,24 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 
 void PhysicsWorld::SyncTransforms() {
   for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+  dirty_ = false;
+  syncedFrame_ = Time::frameCount();
+  syncedFixedTime_ = Time::fixedTime();
+}
+
+void PhysicsWorld::EnsureSynced() {
+  if (dirty_ || syncedFrame_ != Time::frameCount() || syncedFixedTime_ != Time::fixedTime()) SyncTransforms();
+}
+
+void PhysicsWorld::RefreshMobility(GameObject& root) {
+  for (Collider* c : root.GetComponentsInChildren<Collider>(true)) {
+    if (!c->body || c->body->canMove == c->canMove()) continue;
+    c->body->canMove = c->canMove();
+    if (c->body->object.getBroadphaseHandle()) {
+      world_->world.removeCollisionObject(&c->body->object);
+      world_->world.addCollisionObject(&c->body->object);
+    }
+  }
 }
 
 void PhysicsWorld::OnPhase(Phase phase) {
@@ -208,6 +228,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
       return 0;
     }
   } collect;
+  EnsureSynced();
   collect.mask = layerMask;
   collect.triggers = includeTriggers;
 
@@ -222,6 +243,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            RaycastHit& hit, int layerMask, bool includeTriggers) {
   if (glm::length(direction) < 1e-6f || maxDistance <= 0) return false;
+  EnsureSynced();
   glm::vec3 dir = glm::normalize(direction);
   btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
   struct Nearest : btCollisionWorld::ClosestRayResultCallback {
@@ -246,6 +268,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 SweepHit PhysicsWorld::SweepCapsule(float radius, float height, const glm::vec3& from, const glm::vec3& to,
                                     const Collider* ignore) {
+  EnsureSynced();
   SweepHit result;
   glm::vec3 motion = to - from;
   if (glm::length(motion) < 1e-6f) return result;

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 struct RaycastHit {
   Collider* collider = nullptr;
@@ -40,6 +41,9 @@ class PhysicsWorld : public Subsystem {
 
   void Register(Collider& collider);
   void Unregister(Collider& collider);
+  // Colliders at and under root decide anew whether they can move (a Rigidbody or a character
+  // controller came or went).
+  void RefreshMobility(GameObject& root);
   size_t colliderCount() const { return colliders_.size(); }
 
   void OnPhase(Phase phase) override;
@@ -59,6 +63,9 @@ class PhysicsWorld : public Subsystem {
 
   // Brings the collision world in line with the objects' current poses and shapes.
   void SyncTransforms();
+  // The same, unless nothing can have moved since the last time: used before queries made
+  // outside the physics step.
+  void EnsureSynced();
   // Moves one collider's volume at once (after a character controller's move).
   void SyncCollider(Collider& collider);
 
@@ -77,6 +84,9 @@ class PhysicsWorld : public Subsystem {
   std::vector<Collider*> colliders_;
   std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts_;
   std::uint64_t nextId_ = 1;
+  bool dirty_ = true;
+  long syncedFrame_ = -1;
+  double syncedFixedTime_ = -1;
   std::uint64_t enters_ = 0, exits_ = 0;
 };
 

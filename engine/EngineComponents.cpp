@@ -1,0 +1,18 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+  auto& registry = ComponentRegistry::instance();
+  registry.Register<BoxCollider>("BoxCollider");
+  registry.Register<SphereCollider>("SphereCollider");
+  registry.Register<CapsuleCollider>("CapsuleCollider");
+  registry.Register<CharacterController>("CharacterController");
+  registry.Register<Rigidbody>("Rigidbody");
+}
+
+}  // namespace engine
