@@ -1,5 +1,7 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -13,6 +15,8 @@ void RegisterEngineComponents() {
   registry.Register<CapsuleCollider>("CapsuleCollider");
   registry.Register<CharacterController>("CharacterController");
   registry.Register<Rigidbody>("Rigidbody");
+  registry.Register<NavMeshAgent>("NavMeshAgent");
+  registry.Register<NavMeshSettings>("NavMeshSettings");
 }
 
 }  // namespace engine

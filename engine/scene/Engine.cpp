@@ -79,6 +79,7 @@ void Engine::Frame(double realSeconds) {
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
 
   ForEachRunning([](Component& c) { c.Update(); });
+  RunPhase(Phase::Navigation);
   scheduler_.Tick();
   RunPhase(Phase::Tweens);
   ForEachRunning([](Component& c) { c.LateUpdate(); });

@@ -3,8 +3,8 @@
 // game and each test create theirs and reach it through Engine::current().
 //
 // A frame: main-thread queue → scene activation → Input → Start of new components → physics steps
-// (PrePhysics phase, FixedUpdate, FixedStep phase) as many as the scaled time owes → Update → coroutines and delayed
-// calls → Tweens → LateUpdate → Animation → Layout → Render → end-of-frame destruction → EndOfFrame.
+// (PrePhysics phase, FixedUpdate, FixedStep phase) as many as the scaled time owes → Update → Navigation → coroutines
+// and delayed calls → Tweens → LateUpdate → Animation → Layout → Render → end-of-frame destruction → EndOfFrame.
 #include <memory>
 #include <typeindex>
 #include <unordered_map>

@@ -10,6 +10,7 @@ enum class Phase {
   Input,       // before anything else reads input
   PrePhysics,  // once per physics step, before the components' FixedUpdate
   FixedStep,   // once per physics step, after the components' FixedUpdate
+  Navigation,  // right after Update: agents walk toward the destinations Update set
   Tweens,      // after Update and the coroutines
   Animation,   // after LateUpdate
   Layout,      // UI layout

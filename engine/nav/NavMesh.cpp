@@ -1,0 +1,303 @@
+#include "engine/nav/NavMesh.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include "engine/nav/NavDetour.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+
+namespace {
+
+// The unit box's corners and its twelve outward-wound triangles.
+constexpr float kCorners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                  {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+constexpr int kBoxTriangles[36] = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                                   3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
+
+void AddBox(const BoxCollider& box, std::vector<float>& vertices, std::vector<int>& indices) {
+  int base = static_cast<int>(vertices.size() / 3);
+  glm::mat4 world = box.transform().localToWorld();
+  for (auto& c : kCorners) {
+    glm::vec3 local = box.center + glm::vec3(c[0], c[1], c[2]) * box.size * 0.5f;
+    glm::vec3 p = glm::vec3(world * glm::vec4(local, 1.0f));
+    vertices.insert(vertices.end(), {p.x, p.y, p.z});
+  }
+  for (int i : kBoxTriangles) indices.push_back(base + i);
+}
+
+void CollectBoxes(const GameObject& at, std::vector<float>& vertices, std::vector<int>& indices) {
+  if (!at.activeInHierarchy()) return;
+  for (BoxCollider* box : at.GetComponents<BoxCollider>())
+    if (box->isActiveAndEnabled() && !box->isTrigger && !box->canMove()) AddBox(*box, vertices, indices);
+  for (size_t i = 0; i < at.childCount(); ++i) CollectBoxes(*at.child(i), vertices, indices);
+}
+
+struct RecastWork {
+  rcContext context{false};
+  rcHeightfield* solid = nullptr;
+  rcCompactHeightfield* compact = nullptr;
+  rcContourSet* contours = nullptr;
+  rcPolyMesh* polys = nullptr;
+  rcPolyMeshDetail* detail = nullptr;
+  ~RecastWork() {
+    rcFreeHeightField(solid);
+    rcFreeCompactHeightfield(compact);
+    rcFreeContourSet(contours);
+    rcFreePolyMesh(polys);
+    rcFreePolyMeshDetail(detail);
+  }
+};
+
+rcConfig MakeConfig(const NavBakeParams& p, const float* bmin, const float* bmax) {
+  rcConfig cfg{};
+  cfg.cs = p.cellSize;
+  cfg.ch = p.cellHeight;
+  cfg.walkableSlopeAngle = p.agentMaxSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(p.agentHeight / p.cellHeight));
+  cfg.walkableClimb = static_cast<int>(std::floor(p.agentMaxClimb / p.cellHeight));
+  cfg.walkableRadius = static_cast<int>(std::ceil(p.agentRadius / p.cellSize));
+  cfg.maxEdgeLen = static_cast<int>(p.edgeMaxLength / p.cellSize);
+  cfg.maxSimplificationError = p.edgeMaxError;
+  cfg.minRegionArea = static_cast<int>(p.regionMinSize * p.regionMinSize);
+  cfg.mergeRegionArea = static_cast<int>(p.regionMergeSize * p.regionMergeSize);
+  cfg.maxVertsPerPoly = std::clamp(p.vertsPerPoly, 3, DT_VERTS_PER_POLYGON);
+  cfg.detailSampleDist = p.detailSampleDistance < 0.9f ? 0 : p.cellSize * p.detailSampleDistance;
+  cfg.detailSampleMaxError = p.cellHeight * p.detailSampleMaxError;
+  rcVcopy(cfg.bmin, bmin);
+  rcVcopy(cfg.bmax, bmax);
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  return cfg;
+}
+
+// Runs Recast from triangles to a detailed polygon mesh; false with a reason on failure.
+bool BuildPolyMesh(RecastWork& w, const rcConfig& cfg, const std::vector<float>& v, const std::vector<int>& t,
+                   std::string& why) {
+  int nverts = static_cast<int>(v.size() / 3), ntris = static_cast<int>(t.size() / 3);
+  w.solid = rcAllocHeightfield();
+  if (!rcCreateHeightfield(&w.context, *w.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return why = "the heightfield is too large", false;
+  std::vector<unsigned char> areas(ntris, 0);
+  rcMarkWalkableTriangles(&w.context, cfg.walkableSlopeAngle, v.data(), nverts, t.data(), ntris, areas.data());
+  if (!rcRasterizeTriangles(&w.context, v.data(), nverts, t.data(), areas.data(), ntris, *w.solid, cfg.walkableClimb))
+    return why = "rasterizing failed", false;
+  rcFilterLowHangingWalkableObstacles(&w.context, cfg.walkableClimb, *w.solid);
+  rcFilterLedgeSpans(&w.context, cfg.walkableHeight, cfg.walkableClimb, *w.solid);
+  rcFilterWalkableLowHeightSpans(&w.context, cfg.walkableHeight, *w.solid);
+  w.compact = rcAllocCompactHeightfield();
+  if (!rcBuildCompactHeightfield(&w.context, cfg.walkableHeight, cfg.walkableClimb, *w.solid, *w.compact))
+    return why = "compacting failed", false;
+  rcFreeHeightField(w.solid);
+  w.solid = nullptr;
+  if (!rcErodeWalkableArea(&w.context, cfg.walkableRadius, *w.compact)) return why = "eroding failed", false;
+  if (!rcBuildDistanceField(&w.context, *w.compact)) return why = "distance field failed", false;
+  if (!rcBuildRegions(&w.context, *w.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+    return why = "regions failed", false;
+  w.contours = rcAllocContourSet();
+  if (!rcBuildContours(&w.context, *w.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.contours))
+    return why = "contours failed", false;
+  w.polys = rcAllocPolyMesh();
+  if (!rcBuildPolyMesh(&w.context, *w.contours, cfg.maxVertsPerPoly, *w.polys)) return why = "polygons failed", false;
+  w.detail = rcAllocPolyMeshDetail();
+  if (!rcBuildPolyMeshDetail(&w.context, *w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                             *w.detail))
+    return why = "detail mesh failed", false;
+  return true;
+}
+
+}  // namespace
+
+NavMesh::NavMesh() : detour_(std::make_unique<Detour>()) {}
+
+NavMesh::~NavMesh() {
+  for (NavMeshAgent* a : agents_) a->crowdIndex = -1;
+}
+
+bool NavMesh::isBaked() const { return detour_->mesh != nullptr; }
+
+NavBakeStats NavMesh::BakeFromScene(const NavBakeParams& params) {
+  std::vector<float> vertices;
+  std::vector<int> indices;
+  auto& scenes = Engine::current().scenes();
+  for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
+    for (auto& root : s->roots()) CollectBoxes(*root, vertices, indices);
+  return Bake(vertices, indices, params);
+}
+
+NavBakeStats NavMesh::Bake(const std::vector<float>& v, const std::vector<int>& t, const NavBakeParams& params) {
+  auto started = std::chrono::steady_clock::now();
+  stats_ = NavBakeStats{};
+  stats_.triangles = static_cast<int>(t.size() / 3);
+  for (NavMeshAgent* a : agents_) a->crowdIndex = -1;
+  detour_->Reset();
+  if (t.empty()) return stats_;
+
+  float bmin[3], bmax[3];
+  rcCalcBounds(v.data(), static_cast<int>(v.size() / 3), bmin, bmax);
+  rcConfig cfg = MakeConfig(params, bmin, bmax);
+  RecastWork work;
+  std::string why;
+  if (!BuildPolyMesh(work, cfg, v, t, why)) {
+    log::Warn("navigation mesh not built: {}", why);
+    return stats_;
+  }
+  for (int i = 0; i < work.polys->npolys; ++i)
+    if (work.polys->areas[i] == RC_WALKABLE_AREA) work.polys->flags[i] = 1;
+
+  dtNavMeshCreateParams create{};
+  create.verts = work.polys->verts;
+  create.vertCount = work.polys->nverts;
+  create.polys = work.polys->polys;
+  create.polyAreas = work.polys->areas;
+  create.polyFlags = work.polys->flags;
+  create.polyCount = work.polys->npolys;
+  create.nvp = work.polys->nvp;
+  create.detailMeshes = work.detail->meshes;
+  create.detailVerts = work.detail->verts;
+  create.detailVertsCount = work.detail->nverts;
+  create.detailTris = work.detail->tris;
+  create.detailTriCount = work.detail->ntris;
+  create.walkableHeight = params.agentHeight;
+  create.walkableRadius = params.agentRadius;
+  create.walkableClimb = params.agentMaxClimb;
+  rcVcopy(create.bmin, work.polys->bmin);
+  rcVcopy(create.bmax, work.polys->bmax);
+  create.cs = cfg.cs;
+  create.ch = cfg.ch;
+  create.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&create, &data, &size)) {
+    log::Warn("navigation mesh not built: no walkable polygons");
+    return stats_;
+  }
+  Detour& d = *detour_;
+  d.mesh = dtAllocNavMesh();
+  if (dtStatusFailed(d.mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    d.Reset();
+    return stats_;
+  }
+  d.query = dtAllocNavMeshQuery();
+  d.query->init(d.mesh, 2048);
+  d.crowd = dtAllocCrowd();
+  d.crowd->init(kMaxAgents, std::max(params.agentRadius, 0.5f) * 2, d.mesh);
+  d.filter.setIncludeFlags(1);
+
+  stats_.ok = true;
+  stats_.polygons = work.polys->npolys;
+  stats_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  for (NavMeshAgent* a : agents_) {
+    a->crowdIndex = -1;
+    AddAgent(*a);
+  }
+  return stats_;
+}
+
+bool NavMesh::NearestPoint(const glm::vec3& p, glm::vec3& onMesh, const glm::vec3& extent) const {
+  if (!detour_->query) return false;
+  dtPolyRef ref = 0;
+  float nearest[3];
+  detour_->query->findNearestPoly(&p.x, &extent.x, &detour_->filter, &ref, nearest);
+  if (!ref) return false;
+  onMesh = {nearest[0], nearest[1], nearest[2]};
+  return true;
+}
+
+std::vector<glm::vec3> NavMesh::FindPath(const glm::vec3& a, const glm::vec3& b) const {
+  std::vector<glm::vec3> out;
+  Detour& d = *detour_;
+  if (!d.query) return out;
+  float extent[3] = {2, 4, 2}, pa[3], pb[3];
+  dtPolyRef ra = 0, rb = 0;
+  d.query->findNearestPoly(&a.x, extent, &d.filter, &ra, pa);
+  d.query->findNearestPoly(&b.x, extent, &d.filter, &rb, pb);
+  if (!ra || !rb) return out;
+  dtPolyRef polys[256];
+  int npolys = 0;
+  d.query->findPath(ra, rb, pa, pb, &d.filter, polys, &npolys, 256);
+  if (npolys == 0) return out;
+  float straight[256 * 3];
+  int ncorners = 0;
+  d.query->findStraightPath(pa, pb, polys, npolys, straight, nullptr, nullptr, &ncorners, 256);
+  for (int i = 0; i < ncorners; ++i) out.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+  return out;
+}
+
+void NavMesh::OnSceneActivated(Scene& scene) {
+  NavBakeParams params;
+  for (auto& root : scene.roots())
+    if (auto* settings = root->GetComponentInChildren<NavMeshSettings>(true)) {
+      params = settings->params;
+      break;
+    }
+  BakeFromScene(params);
+  log::Info("navigation mesh: {} polygons from {} triangles in {:.1f} ms", stats_.polygons, stats_.triangles,
+            stats_.milliseconds);
+}
+
+void NavMesh::AddAgent(NavMeshAgent& agent) {
+  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+  Detour& d = *detour_;
+  if (!d.crowd || agent.crowdIndex >= 0) return;
+  glm::vec3 at = agent.transform().position(), onMesh;
+  if (!NearestPoint(at, onMesh)) return;
+  dtCrowdAgentParams p{};
+  p.radius = agent.radius;
+  p.height = agent.height;
+  p.maxAcceleration = agent.acceleration;
+  p.maxSpeed = agent.speed;
+  p.collisionQueryRange = agent.radius * 12;
+  p.pathOptimizationRange = agent.radius * 30;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  p.separationWeight = 2.0f;
+  agent.crowdIndex = d.crowd->addAgent(&onMesh.x, &p);
+  agent.lastPlaced = onMesh;
+  if (agent.crowdIndex >= 0) agent.RequestMove();
+}
+
+void NavMesh::RemoveAgent(NavMeshAgent& agent) {
+  std::erase(agents_, &agent);
+  if (detour_->crowd && agent.crowdIndex >= 0) detour_->crowd->removeAgent(agent.crowdIndex);
+  agent.crowdIndex = -1;
+}
+
+void NavMesh::OnPhase(Phase phase) {
+  if (phase == Phase::Navigation && detour_->crowd) StepCrowd(Time::deltaTime());
+}
+
+void NavMesh::StepCrowd(float dt) {
+  if (dt <= 0) return;
+  // An object moved by something else (a recoil tween) since the last step is put back on the
+  // mesh where it now stands.
+  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+    if (a->crowdIndex < 0) continue;
+    glm::vec3 now = a->transform().position();
+    if (glm::length(now - a->lastPlaced) > 1e-3f) {
+      detour_->crowd->removeAgent(a->crowdIndex);
+      a->crowdIndex = -1;
+      AddAgent(*a);
+    }
+  }
+  detour_->crowd->update(dt, nullptr);
+  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_))
+    if (a->crowdIndex >= 0) a->AfterCrowdStep(dt);
+}
+
+}  // namespace engine

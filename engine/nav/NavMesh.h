@@ -1,0 +1,61 @@
+#pragma once
+// The running scene's navigation mesh (Recast/Detour) and its crowd of agents. It bakes itself
+// from the scene's solid box colliders that do not move when a scene activates (or on demand),
+// and steps the crowd once per frame after Update.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/scene/Subsystem.h"
+
+namespace engine {
+
+class NavMeshAgent;
+
+struct NavBakeStats {
+  bool ok = false;
+  double milliseconds = 0;
+  int polygons = 0;
+  int triangles = 0;  // input triangles
+};
+
+class NavMesh : public Subsystem {
+ public:
+  static constexpr int kMaxAgents = 128;
+
+  NavMesh();
+  ~NavMesh() override;
+
+  // Bakes from the triangles of every solid, unmoving box collider of the loaded scenes.
+  NavBakeStats BakeFromScene(const NavBakeParams& params);
+  // Bakes from given triangles (xyz per vertex, three indices per triangle).
+  NavBakeStats Bake(const std::vector<float>& vertices, const std::vector<int>& indices, const NavBakeParams& params);
+  bool isBaked() const;
+  const NavBakeStats& lastBake() const { return stats_; }
+
+  // The nearest point of the mesh within `extent` of p; false when there is none.
+  bool NearestPoint(const glm::vec3& p, glm::vec3& onMesh, const glm::vec3& extent = {2, 4, 2}) const;
+  // A straight-line path from a to b along the mesh (corner points), empty when none.
+  std::vector<glm::vec3> FindPath(const glm::vec3& a, const glm::vec3& b) const;
+
+  void OnPhase(Phase phase) override;
+  void OnSceneActivated(Scene& scene) override;
+
+  // Agent plumbing.
+  void AddAgent(NavMeshAgent& agent);
+  void RemoveAgent(NavMeshAgent& agent);
+
+  struct Detour;
+  Detour& detour() { return *detour_; }
+
+ private:
+  void StepCrowd(float dt);
+
+  std::unique_ptr<Detour> detour_;
+  std::vector<NavMeshAgent*> agents_;
+  NavBakeStats stats_;
+};
+
+}  // namespace engine
