@@ -71,7 +71,7 @@ add_custom_target(picture_sheet ALL DEPENDS ${PICTURE_SHEET})
 if(PRICKLY_TESTS)
   find_program(PNGCHECK pngcheck REQUIRED)
   # Every sprite decodes as a valid PNG (pngcheck verifies signature, chunks and CRCs and
-  # inflates the image data), has the manifest's size and an alpha channel, and no sprite
+  # inflates the image data) and has the manifest's size, and no sprite
   # lies in Sprites/ that the manifest does not name.
   add_test(NAME pictures.sprites_match_manifest
     COMMAND ${CMAKE_COMMAND} -DPNGCHECK=${PNGCHECK} -DMANIFEST=${PICTURE_MANIFEST}
@@ -79,10 +79,10 @@ if(PRICKLY_TESTS)
             -P ${CMAKE_SOURCE_DIR}/tools/pictures/CheckSprites.cmake)
   # Every expanded recipe is self-contained: references resolve inside the file, nothing is
   # loaded from outside, no text element (labels are drawn by the engine in two languages),
-  # and its viewBox has the aspect of the size it is rendered at.
+  # its viewBox has the aspect of the size it is rendered at, and colours come from the palette.
   add_test(NAME pictures.recipes_are_self_contained
     COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PICTURE_MANIFEST} -DEXPANDED=${PICTURE_EXPANDED}
-            -P ${CMAKE_SOURCE_DIR}/tools/pictures/CheckRecipes.cmake)
+            -DRECIPES=${PICTURE_RECIPES} -P ${CMAKE_SOURCE_DIR}/tools/pictures/CheckRecipes.cmake)
   # The expansion itself, on a small fixture: palette, fragments, parameters and the errors
   # for unknown tokens.
   add_test(NAME pictures.expansion
