@@ -1,0 +1,47 @@
+# Test: every picture of the manifest was rendered to a sound PNG of the manifest's size, and Sprites/ holds nothing the manifest does not name.
+# Run as: cmake -DPNGCHECK=... -DMANIFEST=pictures.json -DSPRITES=dir -P CheckSprites.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/PictureRecipes.cmake)
+
+picture_read_manifest(${MANIFEST} names error)
+if(error)
+  message(FATAL_ERROR "${MANIFEST}: ${error}")
+endif()
+
+set(problems "")
+set(total_bytes 0)
+foreach(name IN LISTS names)
+  set(png ${SPRITES}/${name}.png)
+  if(NOT EXISTS ${png})
+    list(APPEND problems "${name}: Sprites/${name}.png was not rendered")
+    continue()
+  endif()
+  # pngcheck checks the signature, every chunk's CRC and length, and inflates the image data.
+  execute_process(COMMAND ${PNGCHECK} ${png} OUTPUT_VARIABLE report ERROR_VARIABLE report
+    RESULT_VARIABLE failed)
+  set(wanted "${PICTURE_${name}_WIDTH}x${PICTURE_${name}_HEIGHT}")
+  if(failed OR NOT report MATCHES "^OK: ")
+    list(APPEND problems "${name}: pngcheck rejects it: ${report}")
+  elseif(NOT report MATCHES "\\((${wanted}), ")
+    string(REGEX MATCH "\\(([0-9]+x[0-9]+)," found "${report}")
+    list(APPEND problems "${name}: is ${CMAKE_MATCH_1}, the manifest says ${wanted}")
+  endif()
+  file(SIZE ${png} bytes)
+  math(EXPR total_bytes "${total_bytes} + ${bytes}")
+endforeach()
+
+file(GLOB rendered RELATIVE ${SPRITES} ${SPRITES}/*)
+foreach(file IN LISTS rendered)
+  string(REGEX REPLACE "\\.png$" "" name "${file}")
+  if(NOT name IN_LIST names OR NOT file MATCHES "\\.png$")
+    list(APPEND problems "Sprites/${file}: no picture of the manifest has this name")
+  endif()
+endforeach()
+
+list(LENGTH names count)
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "sprites that do not match the manifest:\n  ${text}")
+endif()
+math(EXPR kib "${total_bytes} / 1024")
+message(STATUS "${count} sprites match the manifest (${kib} KiB)")
