@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include "engine/EngineComponents.h"
 #include "engine/platform/Log.h"
+#include "engine/save/SaveFolder.h"
+#include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +28,9 @@ bool NothingToRun(engine::Engine& engine) {
 
 int RunGame(const Options& options) {
   engine::log::SetVerbose(options.verbose);
+  engine::RegisterEngineComponents();
   engine::Engine engine;
+  engine::Save().Open(options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir));
 
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
