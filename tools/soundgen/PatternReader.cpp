@@ -14,6 +14,9 @@ namespace {
 // Phrases may use phrases; deeper than this is a phrase that (through others) uses itself.
 constexpr int kDeepestPhrase = 8;
 constexpr int kMostRepeats = 256;
+// Nested repeats multiply; a recipe that asks for more rows than this is a mistake, and refusing
+// it early keeps a typo from exhausting memory before the song's length is even checked.
+constexpr std::size_t kMostRows = 1 << 16;
 constexpr int kLowestMidi = 12;
 constexpr int kHighestMidi = 120;
 
@@ -87,6 +90,9 @@ void PatternReader::Expand(std::string_view text, const Context& context, std::v
     for (int i = 0; i < repeats; ++i) {
       if (token.starts_with('@')) ExpandPhrase(token.substr(1), context, out);
       else out.push_back(ParseStep(token, context));
+      if (out.size() > kMostRows) {
+        throw RecipeError(context.path, fmt::format("expands to more than {} rows", kMostRows));
+      }
     }
   }
 }

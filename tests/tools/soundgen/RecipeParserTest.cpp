@@ -29,12 +29,13 @@ const char* const kSong = R"({
   "order": ["A", "A"]
 })";
 
-std::string SongWith(const std::string& find, const std::string& replace) {
-  std::string text = kSong;
+std::string Replace(std::string text, const std::string& find, const std::string& replace) {
   std::size_t at = text.find(find);
   EXPECT_NE(at, std::string::npos) << find;
-  return text.replace(at, find.size(), replace);
+  return at == std::string::npos ? text : text.replace(at, find.size(), replace);
 }
+
+std::string SongWith(const std::string& find, const std::string& replace) { return Replace(kSong, find, replace); }
 
 std::string Effect(const std::string& layer, const std::string& extra = "") {
   return R"({"kind": "effect", )" + extra + R"("layers": [)" + layer + "]}";
@@ -113,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRecipe{"TempoZero", SongWith(R"("tempo": 120)", R"("tempo": 0)"), "tempo", "out of range"},
         BrokenRecipe{"FractionalRowsPerBeat", SongWith(R"("rowsPerBeat": 2)", R"("rowsPerBeat": 2.5)"),
                      "rowsPerBeat", "whole number"},
-        BrokenRecipe{"SongTooLong", SongWith(R"("tempo": 120)", R"("tempo": 20)").replace(
-                         std::string(kSong).find(R"(["A", "A"])") - 1, 10, R"(["A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A"])"),
+        BrokenRecipe{"SongTooLong",
+                     Replace(SongWith(R"("tempo": 120)", R"("tempo": 20)"), R"(["A", "A"])",
+                             R"(["A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "A"])"),
                      "order", "longer than"},
         BrokenRecipe{"UnknownInstrument", SongWith(R"("instrument": "lead")", R"("instrument": "flute")"),
                      "channels.melody.instrument", "no instrument called \"flute\""},
@@ -137,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "no phrase called \"rif\""},
         BrokenRecipe{"PhraseUsesItself", SongWith(R"("riff": "C4 E4 G4 .")", R"("riff": "C4 @riff")"),
                      "(in phrase \"riff\")", "nests too deep"},
+        BrokenRecipe{"RepeatsExplode",
+                     Replace(SongWith(R"("riff": "C4 E4 G4 .")", R"("riff": "C4*256", "r2": "@riff*256", "r3": "@r2*256")"),
+                             "@riff @riff+5", "@r3"),
+                     "patterns.A.melody", "expands to more than 65536 rows"},
         BrokenRecipe{"TransposedOutOfRange", SongWith("@riff+5", "@riff+100"), "patterns.A.melody",
                      "leaves the range"},
         BrokenRecipe{"BadTransposition", SongWith("@riff+5", "@riff+five"), "patterns.A.melody",
