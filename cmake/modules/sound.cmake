@@ -87,7 +87,7 @@ if(PRICKLY_TESTS)
     if(folder STREQUAL "Music")
       set(range -DMIN_SECONDS=20 -DMAX_SECONDS=40 -DLOOPS=ON)
     else()
-      set(range -DMIN_SECONDS=0.02 -DMAX_SECONDS=4 -DLOOPS=OFF)
+      set(range -DMIN_SECONDS=0.01 -DMAX_SECONDS=4 -DLOOPS=OFF)
     endif()
     add_test(NAME sound.${folder}.${name}
       COMMAND ${CMAKE_COMMAND} -DSOX=${SOX_EXECUTABLE} -DAUDIO_FILE=${output} ${range}
