@@ -1,0 +1,21 @@
+# The generator run on a broken recipe must fail with a non-zero exit, say which file and what is
+# wrong on standard error, and leave no output file behind for the build to mistake as made:
+#   cmake -DSOUNDGEN=soundgen -DRECIPE=broken.json -DWORK_DIR=dir -P CheckBrokenRecipe.cmake
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(output ${WORK_DIR}/broken.ogg)
+file(REMOVE ${output})
+execute_process(COMMAND ${SOUNDGEN} ${RECIPE} ${output} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(result EQUAL 0)
+  message(FATAL_ERROR "the generator accepted ${RECIPE}")
+endif()
+if(NOT result MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "the generator did not exit normally on ${RECIPE}: ${result}")
+endif()
+string(FIND "${errors}" "${RECIPE}" names_file)
+string(FIND "${errors}" "unknown field \"atack\"" names_problem)
+if(names_file EQUAL -1 OR names_problem EQUAL -1)
+  message(FATAL_ERROR "the message should name the file and the misspelt field, it was: ${errors}")
+endif()
+if(EXISTS ${output} OR EXISTS ${output}.partial)
+  message(FATAL_ERROR "the generator left a file behind although it failed")
+endif()
