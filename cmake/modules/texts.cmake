@@ -90,6 +90,14 @@ add_custom_target(texts_font DEPENDS ${TEXTS_GLYPHS_STAMP})
 add_dependencies(assets texts_font)
 
 if(PRICKLY_TESTS)
+  file(GLOB_RECURSE TEXT_ASSET_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/texts/*.cpp)
+  add_executable(text_asset_tests ${TEXT_ASSET_TEST_SOURCES})
+  target_include_directories(text_asset_tests PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(text_asset_tests PRIVATE nlohmann_json::nlohmann_json GTest::gtest_main)
+  target_compile_definitions(text_asset_tests PRIVATE
+    PRICKLY_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+  gtest_discover_tests(text_asset_tests DISCOVERY_TIMEOUT 60)
+
   add_test(NAME fontsubset_tools
     COMMAND ${PRICKLY_FONT_PYTHON} -B -m unittest discover
       -s ${CMAKE_SOURCE_DIR}/tests/tools/fontsubset -t ${CMAKE_SOURCE_DIR}/tests/tools/fontsubset)
