@@ -22,6 +22,13 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
+// "\"key\": ", built by appending: GCC 12 warns falsely (-Wrestrict) on literal + string + literal.
+std::string KeyPrefix(const std::string& key) {
+  std::string prefix = "\"";
+  prefix.append(key).append("\": ");
+  return prefix;
+}
+
 // A JSON reader keeps the last of two equal keys; the parse callback sees every key as written.
 json ParseNoticingDuplicates(std::string_view text, std::vector<std::string>& problems) {
   std::vector<std::set<std::string>> keysOfOpenObjects;
@@ -29,7 +36,7 @@ json ParseNoticingDuplicates(std::string_view text, std::vector<std::string>& pr
     if (event == json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
     if (event == json::parse_event_t::object_end) keysOfOpenObjects.pop_back();
     if (event == json::parse_event_t::key && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
-      problems.push_back("\"" + parsed.get<std::string>() + "\": given twice");
+      problems.push_back(KeyPrefix(parsed.get<std::string>()) + "given twice");
     return true;
   };
   return json::parse(text, callback, false);
@@ -42,7 +49,7 @@ std::string TextOf(const json& entry, const char* language) {
 }
 
 void CheckEntry(const std::string& key, const json& entry, std::vector<std::string>& problems) {
-  const std::string where = "\"" + key + "\": ";
+  const std::string where = KeyPrefix(key);
   if (!LocalizationTable::IsReadableKey(key)) problems.push_back(where + "not a dotted key like \"hud.settings\"");
   if (!entry.is_object()) {
     problems.push_back(where + "is not an object of English and Chinese texts");
