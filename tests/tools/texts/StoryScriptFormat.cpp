@@ -13,8 +13,7 @@ bool LooksLikeMarker(std::string_view line) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
     line.remove_suffix(1);
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-  bool isAsciiLetter = line.size() == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
-  return isAsciiLetter;
+  return line.size() == 1 && ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
 }
 
 void CheckLineEnd(std::string_view line, int number, std::vector<ScriptProblem>& problems) {
