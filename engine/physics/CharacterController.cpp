@@ -47,11 +47,19 @@ int CharacterController::Move(const glm::vec3& delta) {
   glm::vec3 pos = worldCenter();
   int flags = None;
 
-  for (int i = 0; i < kDepenetrationIterations; ++i) {
-    glm::vec3 push = world.Depenetration(*this, pos);
-    if (glm::length(push) < kMinMove) break;
-    pos += push;
-  }
+  // Sweeps cannot start inside another collider; when one is stuck at its very start, something
+  // has moved into the capsule, and it is pushed out before the move goes on.
+  int pushes = 0;
+  auto depenetrate = [&] {
+    bool moved = false;
+    for (; pushes < kDepenetrationIterations; ++pushes) {
+      glm::vec3 push = world.Depenetration(*this, pos);
+      if (glm::length(push) < kMinMove) break;
+      pos += push;
+      moved = true;
+    }
+    return moved;
+  };
 
   // One straight move with sliding; a vertical move stops on walkable ground instead of sliding
   // down it, so standing on a slope does not creep.
@@ -61,6 +69,7 @@ int CharacterController::Move(const glm::vec3& delta) {
       float length = glm::length(motion);
       if (length < kMinMove) break;
       SweepHit hit = world.SweepCapsule(shape.radius, shape.height, pos, pos + motion, this);
+      if (hit.collider && hit.fraction <= 0.0f && depenetrate()) continue;
       if (!hit.collider) {
         pos += motion;
         break;
@@ -77,12 +86,19 @@ int CharacterController::Move(const glm::vec3& delta) {
     return pos - start;
   };
 
+  // Sideways first; only a move that runs into something is tried again lifted by the step
+  // offset, which is how small steps are climbed without paying for the lift on open ground.
   glm::vec3 horizontal(delta.x, 0.0f, delta.z);
   float raised = 0;
-  if (glm::length(horizontal) > kMinMove && stepOffset > 0) raised = slide({0, stepOffset, 0}, true).y;
-  int beforeSideways = flags;
+  glm::vec3 start = pos;
   slide(horizontal, false);
-  flags = beforeSideways | (flags & Sides);
+  if ((flags & Sides) && stepOffset > 0) {
+    pos = start;
+    flags = None;
+    raised = slide({0, stepOffset, 0}, true).y;
+    flags &= ~Below;
+    slide(horizontal, false);
+  }
   slide({0, delta.y - raised, 0}, true);
 
   transform().SetPosition(pos - offset);

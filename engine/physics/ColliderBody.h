@@ -12,7 +12,10 @@ struct ColliderBody {
   btCollisionObject object;
   std::unique_ptr<btCollisionShape> shape;
   ShapeDesc desc;
-  glm::mat4 lastWorld{0.0f};
+  glm::mat4 lastWorld{0.0f};   // for objects with a parent
+  glm::vec3 lastPosition{0.0f}, lastScale{0.0f};  // for root objects, whose local pose is the world's
+  glm::quat lastRotation{0.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 lastCenter{0.0f};
   bool lastTrigger = false;
   bool canMove = false;
 };

@@ -78,6 +78,7 @@ void PhysicsWorld::Register(Collider& collider) {
   b.object.setUserPointer(&collider);
   b.canMove = collider.canMove();
   b.lastWorld = glm::mat4(0.0f);
+  b.shape.reset();
   colliders_.push_back(&collider);
   dirty_ = true;
   SyncCollider(collider);
@@ -93,11 +94,26 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::SyncCollider(Collider& c) {
   ColliderBody& b = *c.body;
-  glm::mat4 world = c.transform().localToWorld();
-  ShapeDesc desc = c.Shape(c.transform().lossyScale());
-  bool shapeChanged = !b.shape || !(desc == b.desc);
+  const Transform& t = c.transform();
+  // A root object's local pose is its world pose: compare it as it stands instead of building
+  // matrices, since most colliders (the level's walls and floors) never move.
+  bool moved;
+  if (!t.parent()) {
+    moved = t.localPosition != b.lastPosition || t.localRotation != b.lastRotation || t.localScale != b.lastScale;
+    b.lastPosition = t.localPosition;
+    b.lastRotation = t.localRotation;
+    b.lastScale = t.localScale;
+  } else {
+    glm::mat4 world = t.localToWorld();
+    moved = world != b.lastWorld;
+    b.lastWorld = world;
+  }
   bool triggerChanged = b.lastTrigger != c.isTrigger;
-  if (!shapeChanged && !triggerChanged && world == b.lastWorld) return;
+  ShapeDesc desc = c.Shape(t.parent() ? t.lossyScale() : t.localScale);
+  bool shapeChanged = !b.shape || !(desc == b.desc);
+  bool centerChanged = c.center != b.lastCenter;
+  if (!moved && !triggerChanged && !shapeChanged && !centerChanged) return;
+  b.lastCenter = c.center;
 
   if (shapeChanged) {
     b.desc = desc;
@@ -108,7 +124,6 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   pose.setOrigin(ToBt(c.worldCenter()));
   pose.setRotation(ToBt(c.transform().rotation()));
   b.object.setWorldTransform(pose);
-  b.lastWorld = world;
   b.lastTrigger = c.isTrigger;
   b.object.setCollisionFlags(c.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
 
