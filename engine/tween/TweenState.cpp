@@ -131,16 +131,24 @@ bool TweenState::RefuseWhileBusy(const char* what) const {
 }
 
 void TweenState::MoveTo(double target) {
+  double previous = position_;
   position_ = target;
   if (!motion_->isAlive()) return;
+  if (isWaiting(target)) {
+    // Back into the delay (a restart, a sequence playing backwards): the start values, once.
+    if (started_ && !isWaiting(previous)) motion_->Rewind();
+    return;
+  }
   if (!started_) {
-    bool waiting = target < settings.delay - kSlack && target < totalDuration();
-    if (waiting) return;
     started_ = true;
     motion_->Begin(settings.relative);
   }
   motion_->Apply(PointAt(target));
   if (!isKilled()) Fire(settings.onUpdate);
+}
+
+bool TweenState::isWaiting(double target) const {
+  return target < settings.delay - kSlack && target < totalDuration();
 }
 
 LoopPoint TweenState::PointAt(double target) const {

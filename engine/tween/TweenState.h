@@ -85,6 +85,8 @@ class TweenState {
 
  private:
   void MoveTo(double position);
+  // Still inside the delay at that position.
+  bool isWaiting(double position) const;
   LoopPoint PointAt(double position) const;
   // Inside its own (or its sequence's) Seek: restarting or completing now would tear the step.
   bool isBusy() const { return busy_ > 0 || (parent_ && parent_->isBusy()); }

@@ -81,13 +81,28 @@ TEST_F(TweenControl, AKeptTweenWaitsAtItsEndAndPlaysAgain) {
   EXPECT_EQ(completions, 3);
 }
 
+TEST_F(TweenControl, ARestartedDelayShowsTheStartOnceAndLeavesTheTargetAloneUntilItEnds) {
+  int updates = 0;
+  Tween pop = MoveX(t, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false).OnUpdate([&] { ++updates; });
+  Run(1.5);
+  pop.Restart();
+  EXPECT_EQ(x(), 0);
+  updates = 0;
+  t.SetPosition({7, 0, 0});  // another mover, during the delay
+  Run(0.375);
+  EXPECT_EQ(x(), 7);
+  EXPECT_EQ(updates, 0);
+  Run(0.625);
+  EXPECT_FLOAT_EQ(x(), 5);
+}
+
 TEST_F(TweenControl, KillingByTargetRemovesEveryTweenThatTouchesIt) {
   GameObject* other = GameObject::Create("Other");
   auto* probe = other->AddComponent<Probe>();
   MoveX(t, 10, 1);
   Scale(t, 2, 1);
   NewSequence().AppendInterval(0.5f).Append(Rotate(t, {0, 90, 0}, 1));
-  Value(*probe, 0.0f, 1.0f, 1, [probe](const float& v) { probe->value = v; }).SetLink(*box);
+  Value(*probe, 0.0f, 1.0f, 1, [probe](const float& v) { probe->value = v; }).LinkTo(*box);
   Tween untouched = MoveX(other->transform(), 10, 1);
 
   EXPECT_EQ(KillTweensOf(t), 4);
