@@ -57,7 +57,7 @@ class TweenControls {
   }
   // The tween stops, silently, when object is destroyed. Link the component whose state the
   // callbacks touch when that is not the tween's own target.
-  Self& SetLink(const Object& object) {
+  Self& LinkTo(const Object& object) {
     return Change([&](TweenState& s) { s.Link(object); });
   }
   // Once, when the last loop ends (never for endless loops unless completed by hand). Not called

@@ -79,7 +79,7 @@ TEST_F(TweenLifetime, ALinkedObjectBoundsASequenceOfCallbacks) {
   GameObject* panel = GameObject::Create("Panel");
   auto* probe = panel->AddComponent<Probe>();
   Sequence seq = NewSequence();
-  seq.AppendInterval(1).AppendCallback([probe] { probe->value = 1; }).SetLink(*probe);
+  seq.AppendInterval(1).AppendCallback([probe] { probe->value = 1; }).LinkTo(*probe);
   Run(0.5);
   GameObject::Destroy(panel);
   Run(1);
