@@ -5,8 +5,8 @@
 // A handle is a small value; copies name the same tween. On a dead handle (empty, killed, or
 // finished and auto-killed) every call does nothing and every query reads as stopped.
 //
-// Settings may change at any time; delay and relative take effect only before the tween first
-// moves. Times are seconds of scaled game time unless SetIgnoreTimeScale is on.
+// Settings may change at any time; delay and relative count only until the tween first moves.
+// Times are seconds of scaled game time unless SetIgnoreTimeScale is on.
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,8 +35,11 @@ class TweenControls {
     });
   }
   // Seconds to wait before the first loop (not repeated between loops). Negative counts as 0.
+  // Ignored once the tween has started moving.
   Self& SetDelay(float seconds) {
-    return Change([&](TweenState& s) { s.settings.delay = seconds > 0 ? seconds : 0; });
+    return Change([&](TweenState& s) {
+      if (!s.hasStarted()) s.settings.delay = seconds > 0 ? seconds : 0;
+    });
   }
   // The end value is a change added to the start value ("by" instead of "to").
   Self& SetRelative(bool relative = true) {
