@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -50,7 +52,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   bool known = buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size());
-  return Begin(known ? buildList_[buildIndex] : "#" + std::to_string(buildIndex), known ? buildIndex : -1, true);
+  return Begin(known ? buildList_[buildIndex] : fmt::format("#{}", buildIndex), known ? buildIndex : -1, true);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadScene(std::string_view name) {
@@ -59,7 +61,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadScene(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadScene(int buildIndex) {
   bool known = buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size());
-  return Begin(known ? buildList_[buildIndex] : "#" + std::to_string(buildIndex), known ? buildIndex : -1, false);
+  return Begin(known ? buildList_[buildIndex] : fmt::format("#{}", buildIndex), known ? buildIndex : -1, false);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::Begin(std::string name, int index, bool background) {
