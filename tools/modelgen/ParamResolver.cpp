@@ -110,7 +110,8 @@ Json ParamResolver::ResolveString(const std::string& text, const Scope& scope,
 
 Json ParamResolver::ExpandTemplate(const Json& use, const Scope& scope, const std::string& path,
                                    int depth) {
-  const Json name = use.value("name", Json());
+  // The name may itself be a parameter, so a base recipe can leave the choice of shape to a skin.
+  const Json name = ResolveValue(use.value("name", Json()), scope, path + ".name", depth + 1);
   if (!name.is_string()) Fail(path, "a template use needs \"name\": the template's name");
   auto found = templates_.find(name.get<std::string>());
   if (found == templates_.end())

@@ -15,6 +15,7 @@ namespace {
 const glm::u8vec3 kSheetBackground(60, 64, 72);
 const glm::u8vec3 kLabel(30, 30, 36);
 constexpr int kFramesPerClip = 4;
+constexpr int kClipsPerRow = 2;
 
 std::vector<std::filesystem::path> ModelsUnder(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
@@ -47,31 +48,32 @@ PreviewImage ModelsSheet(const std::vector<std::filesystem::path>& files, const 
 
 PreviewImage ClipsSheet(const std::vector<std::filesystem::path>& files, const std::filesystem::path& folder, int size) {
   std::vector<std::pair<std::filesystem::path, PreviewScene>> animated;
-  std::size_t widest = 0;
+  int rows = 0;
   for (const auto& file : files) {
     PreviewScene scene(file);
     if (scene.clips().empty()) continue;
-    widest = std::max(widest, scene.clips().size());
+    rows += static_cast<int>((scene.clips().size() + kClipsPerRow - 1) / kClipsPerRow);
     animated.emplace_back(file, std::move(scene));
   }
-  const int columns = static_cast<int>(widest) * kFramesPerClip;
-  PreviewImage sheet(std::max(1, columns) * (size + 2), std::max<std::size_t>(1, animated.size()) * (size + 2), kSheetBackground);
-  for (std::size_t row = 0; row < animated.size(); ++row) {
-    const auto& [file, scene] = animated[row];
-    // One frame for the whole row, so motion shows against the still parts.
+  const int columns = kClipsPerRow * kFramesPerClip;
+  PreviewImage sheet(columns * (size + 2), std::max(1, rows) * (size + 2), kSheetBackground);
+  int row = 0;
+  for (const auto& [file, scene] : animated) {
+    // One frame for all of a model's tiles, so motion shows against the still parts.
     PreviewRenderer::Bounds frame;
     for (const PreviewClip& clip : scene.clips())
       for (int f = 0; f < kFramesPerClip; ++f) frame.Include(scene.Triangles(clip.name, clip.duration * f / kFramesPerClip));
-    int column = 0;
+    int tile = 0;
     for (const PreviewClip& clip : scene.clips()) {
-      for (int f = 0; f < kFramesPerClip; ++f, ++column) {
+      for (int f = 0; f < kFramesPerClip; ++f, ++tile) {
         const float time = clip.duration * static_cast<float>(f) / kFramesPerClip;
         std::string label = clip.name + " " + std::to_string(time).substr(0, 4);
-        if (column == 0) label = std::filesystem::relative(file, folder).replace_extension().string() + " " + label;
-        sheet.Paste(LabelledTile(scene.Triangles(clip.name, time), frame, size, label), column * (size + 2),
-                    static_cast<int>(row) * (size + 2));
+        if (tile == 0) label = std::filesystem::relative(file, folder).replace_extension().string() + " " + label;
+        sheet.Paste(LabelledTile(scene.Triangles(clip.name, time), frame, size, label), (tile % columns) * (size + 2),
+                    (row + tile / columns) * (size + 2));
       }
     }
+    row += (tile + columns - 1) / columns;
   }
   return sheet;
 }
