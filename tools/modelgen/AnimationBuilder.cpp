@@ -126,7 +126,7 @@ AnimationBuilder::ChannelCurve AnimationBuilder::ReadChannel(const RecipeFields&
   const int forms = channel.Has("keys") + channel.Has("wave") + channel.Has("waves");
   if (forms != 1) channel.Fail(channel.path(), "give exactly one of \"keys\", \"wave\" or \"waves\"");
   ChannelCurve curve = channel.Has("keys") ? ReadKeys(channel, kind, curves) : ReadWaves(channel, kind, curves);
-  if (curves.isLoop) CheckLoop(channel, curve, curves);
+  if (curves.isLoop) CheckLoop(channel, kind, curve, curves);
   return curve;
 }
 
@@ -195,10 +195,14 @@ AnimationBuilder::ChannelCurve AnimationBuilder::ReadWaves(const RecipeFields& c
   }};
 }
 
-void AnimationBuilder::CheckLoop(const RecipeFields& where, const ChannelCurve& curve,
+void AnimationBuilder::CheckLoop(const RecipeFields& where, Channel kind, const ChannelCurve& curve,
                                  const ClipCurves& curves) const {
   const glm::vec3 start = curve.sample(0.0f), end = curve.sample(curves.duration);
-  if (glm::length(start - end) > 1e-3f)
+  // Rotations are compared as rotations: a full turn ends where it began.
+  const bool isSame = kind == Channel::Rotation
+                          ? std::abs(glm::dot(EulerDegrees(start), EulerDegrees(end))) > 1.0f - 1e-6f
+                          : glm::length(start - end) <= 1e-3f;
+  if (!isSame)
     where.Fail(where.path(), "a looping clip must end where it starts (starts at [" +
                                  std::to_string(start.x) + ", " + std::to_string(start.y) + ", " +
                                  std::to_string(start.z) + "], ends at [" + std::to_string(end.x) +

@@ -48,7 +48,7 @@ class AnimationBuilder {
   ChannelCurve ReadChannel(const RecipeFields& channel, Channel kind, const ClipCurves& curves) const;
   ChannelCurve ReadKeys(const RecipeFields& channel, Channel kind, const ClipCurves& curves) const;
   ChannelCurve ReadWaves(const RecipeFields& channel, Channel kind, const ClipCurves& curves) const;
-  void CheckLoop(const RecipeFields& where, const ChannelCurve& curve, const ClipCurves& curves) const;
+  void CheckLoop(const RecipeFields& where, Channel kind, const ChannelCurve& curve, const ClipCurves& curves) const;
   AnimationTrack Sample(int node, Channel kind, const ChannelCurve& curve, const ClipCurves& curves) const;
   AnimationTrack RestTrack(int node, Channel kind) const;
   glm::vec4 Absolute(int node, Channel kind, glm::vec3 relative) const;
