@@ -8,19 +8,6 @@
 namespace modelgen {
 namespace {
 
-// Newell's method: robust for any planar polygon, also for slightly non-planar quads.
-glm::vec3 PolygonNormal(std::span<const glm::vec3> points) {
-  glm::vec3 normal(0.0f);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const glm::vec3& a = points[i];
-    const glm::vec3& b = points[(i + 1) % points.size()];
-    normal.x += (a.y - b.y) * (a.z + b.z);
-    normal.y += (a.z - b.z) * (a.x + b.x);
-    normal.z += (a.x - b.x) * (a.y + b.y);
-  }
-  return normal;
-}
-
 float HashToUnit(glm::vec3 p) {
   // Deterministic per face, so a rebuild gives byte-identical files.
   auto quantise = [](float v) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(v * 1000.0f))); };
@@ -56,9 +43,14 @@ void MeshBuilder::AddTriangulated(std::span<const glm::vec3> points,
                                   std::span<const std::array<int, 3>> triangles,
                                   const FaceStyle& style) {
   std::vector<glm::vec3> world = Transform(points, style.transform);
+  // A mirroring transform turns counter-clockwise triangles clockwise; swap them back.
   const bool isMirrored = glm::determinant(glm::mat3(style.transform)) < 0.0f;
-  glm::vec3 normal = PolygonNormal(world);
-  if (isMirrored) normal = -normal;
+  std::vector<std::array<int, 3>> ordered(triangles.begin(), triangles.end());
+  if (isMirrored)
+    for (auto& t : ordered) std::swap(t[1], t[2]);
+  // The normal follows the triangles as they will be drawn, so it can never disagree with them.
+  glm::vec3 normal(0.0f);
+  for (const auto& t : ordered) normal += glm::cross(world[t[1]] - world[t[0]], world[t[2]] - world[t[0]]);
   const float length = glm::length(normal);
   if (!(length > 1e-9f)) return;
   normal /= length;
@@ -70,18 +62,15 @@ void MeshBuilder::AddTriangulated(std::span<const glm::vec3> points,
 
   MeshPrimitive& primitive = PrimitiveFor(style.material);
   const std::size_t base = primitive.positions.size();
+  if (base + world.size() > std::numeric_limits<std::uint16_t>::max() + 1u)
+    throw std::length_error("more than 65536 vertices in one part; split it into several parts");
   for (const glm::vec3& p : world) {
     primitive.positions.push_back(p);
     primitive.normals.push_back(normal);
     primitive.colors.push_back(color);
   }
-  for (const auto& triangle : triangles) {
-    std::array<int, 3> order = triangle;
-    if (isMirrored) std::swap(order[1], order[2]);
-    for (int corner : order) primitive.indices.push_back(static_cast<std::uint16_t>(base + corner));
-  }
-  if (primitive.positions.size() > std::numeric_limits<std::uint16_t>::max())
-    throw std::length_error("more than 65535 vertices in one part; split it into several parts");
+  for (const auto& triangle : ordered)
+    for (int corner : triangle) primitive.indices.push_back(static_cast<std::uint16_t>(base + corner));
 }
 
 std::vector<MeshPrimitive> MeshBuilder::TakePrimitives() {

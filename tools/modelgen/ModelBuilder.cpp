@@ -76,7 +76,7 @@ std::vector<std::string> ModelBuilder::PartsInParentOrder() const {
     const RecipeFields part = PartFields(parts, name);
     if (std::find(visiting.begin(), visiting.end(), name) != visiting.end())
       part.Fail(part.path() + ".parent", "parents form a loop through \"" + name + "\"");
-    const std::string parent = part.String("parent", root);
+    const std::string parent = ParentOf(name);
     if (parent != root) {
       if (!parts.contains(parent))
         part.Fail(part.path() + ".parent", "no part named \"" + parent + "\" (the root is \"" + root + "\")");
@@ -109,7 +109,7 @@ void ModelBuilder::BuildPart(const std::string& name) {
 
   ModelNode node;
   node.name = name;
-  node.parent = NodeIndex(part.String("parent", model_.nodes[0].name));
+  node.parent = NodeIndex(ParentOf(name));
   node.pose.translation = pick("at").Vec3("at", glm::vec3(0.0f));
   node.pose.rotation = EulerDegrees(pick("rotate").Vec3("rotate", glm::vec3(0.0f)));
   node.pose.scale = pick("scale").Scale("scale");
@@ -147,6 +147,19 @@ void ModelBuilder::BuildPart(const std::string& name) {
     part.Fail(part.path(), error.what());
   }
   model_.nodes.push_back(std::move(node));
+}
+
+std::string ModelBuilder::ParentOf(const std::string& name) const {
+  // A copy hangs where its original hangs unless it names a parent of its own.
+  const Json& parts = resolved_["parts"];
+  const RecipeFields part = PartFields(parts, name);
+  if (part.Has("parent")) return part.String("parent", "");
+  const std::string from = part.String("copyOf", "");
+  if (!from.empty() && parts.contains(from) && from != name) {
+    const RecipeFields original = PartFields(parts, from);
+    if (original.Has("parent")) return original.String("parent", "");
+  }
+  return model_.nodes[0].name;
 }
 
 int ModelBuilder::MaterialIndex(const std::string& name, const RecipeFields& where) const {

@@ -28,6 +28,7 @@ class ModelBuilder {
   void BuildNodes(const std::string& rootName);
   std::vector<std::string> PartsInParentOrder() const;
   void BuildPart(const std::string& name);
+  std::string ParentOf(const std::string& name) const;
   int MaterialIndex(const std::string& name, const RecipeFields& where) const;
   int NodeIndex(const std::string& name) const;
   void CheckRequirements() const;
