@@ -9,6 +9,9 @@ list(FILTER MODELGEN_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(modelgen_core STATIC ${MODELGEN_SOURCES})
 target_include_directories(modelgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/modelgen)
 target_link_libraries(modelgen_core PUBLIC nlohmann_json::nlohmann_json glm::glm TinyGLTF::TinyGLTF PkgConfig::STB)
+# The build runs modelgen for every model and preview; optimised even in Debug it renders the
+# contact sheet in about a second instead of several (debug symbols stay).
+target_compile_options(modelgen_core PRIVATE -O2)
 add_executable(modelgen ${CMAKE_SOURCE_DIR}/tools/modelgen/main.cpp)
 target_link_libraries(modelgen PRIVATE modelgen_core)
 
@@ -32,16 +35,21 @@ endforeach()
 add_custom_target(models DEPENDS ${MODEL_OUTPUTS})
 add_dependencies(assets models)
 
-# Contact sheets to look at (not game assets): every model, and frames of every clip.
+# Contact sheets to look at (not game assets): every model in its rest pose with each build, and
+# on demand (target model_clip_sheet) four frames of every clip of every animated model.
 set(MODEL_PREVIEW_DIR ${CMAKE_BINARY_DIR}/model-previews)
 add_custom_command(
-  OUTPUT ${MODEL_PREVIEW_DIR}/contact_sheet.png ${MODEL_PREVIEW_DIR}/clips_sheet.png
+  OUTPUT ${MODEL_PREVIEW_DIR}/contact_sheet.png
   COMMAND modelgen sheet ${MODEL_PREVIEW_DIR}/contact_sheet.png ${PRICKLY_GENERATED_ASSETS}/Models
-  COMMAND modelgen sheet ${MODEL_PREVIEW_DIR}/clips_sheet.png ${PRICKLY_GENERATED_ASSETS}/Models --clips
   DEPENDS modelgen ${MODEL_OUTPUTS}
-  COMMENT "Rendering the model contact sheets into ${MODEL_PREVIEW_DIR}"
+  COMMENT "Rendering the model contact sheet into ${MODEL_PREVIEW_DIR}"
   VERBATIM)
 add_custom_target(model_previews ALL DEPENDS ${MODEL_PREVIEW_DIR}/contact_sheet.png)
+add_custom_target(model_clip_sheet
+  COMMAND modelgen sheet ${MODEL_PREVIEW_DIR}/clips_sheet.png ${PRICKLY_GENERATED_ASSETS}/Models --clips
+  DEPENDS modelgen models
+  COMMENT "Rendering every clip into ${MODEL_PREVIEW_DIR}/clips_sheet.png"
+  VERBATIM)
 
 if(PRICKLY_TESTS)
   file(GLOB_RECURSE MODELGEN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/modelgen/*.cpp)

@@ -7,7 +7,7 @@
 namespace modelgen {
 namespace {
 
-constexpr int kSupersample = 3;
+constexpr int kSupersample = 2;
 const glm::vec3 kToCamera = glm::normalize(glm::vec3(0.45f, 0.62f, 0.9f));
 const glm::vec3 kSun = glm::normalize(glm::vec3(-0.35f, 0.9f, 0.45f));
 const glm::u8vec3 kBackgroundTop(214, 232, 240);
