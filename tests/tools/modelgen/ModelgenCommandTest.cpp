@@ -21,9 +21,10 @@ struct RunResult {
 };
 
 RunResult RunModelgen(const std::string& arguments) {
-  const std::string command = std::string(MODELGEN_EXECUTABLE) + " " + arguments + " 2>&1";
+  std::ostringstream command;
+  command << MODELGEN_EXECUTABLE << ' ' << arguments << " 2>&1";
   RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen(command.str().c_str(), "r");
   if (!pipe) return result;
   std::array<char, 512> buffer;
   while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
@@ -33,7 +34,11 @@ RunResult RunModelgen(const std::string& arguments) {
   return result;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const std::filesystem::path& path) {
+  std::ostringstream quoted;
+  quoted << '\'' << path.string() << '\'';
+  return quoted.str();
+}
 
 TEST(ModelgenCommand, MalformedRecipeExitsWithOneAndWritesNothing) {
   RecipeFolder folder;
