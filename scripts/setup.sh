@@ -1,26 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of packages.txt that this machine lacks. Quiet and quick when
-# everything is there already; uses sudo when not run as root.
+# Installs the Debian packages of packages.txt that this machine lacks, then the npm packages of
+# the tools that need them. Quiet and quick when everything is there already; uses sudo when not
+# run as root.
+#
+# A packages.txt line may end in "if-no-command=NAME": the package is wanted only while no NAME
+# command is on the PATH. That keeps a tool installed some other way (Node.js from another
+# repository or a version manager) from being replaced or shadowed by Debian's package.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-
-wanted=$(grep -v -E '^\s*(#|$)' "$top/packages.txt")
-missing=()
-for pkg in $wanted; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$pkg")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "setup: all $(echo "$wanted" | wc -w) packages present"
-  exit 0
-fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
-echo "setup: installing ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+install_debian_packages() {
+  local wanted=() missing=() pkg guard
+  while read -r pkg guard; do
+    case "$pkg" in ''|'#'*) continue ;; esac
+    if [[ "$guard" == if-no-command=* ]] && command -v "${guard#if-no-command=}" >/dev/null 2>&1; then
+      continue
+    fi
+    wanted+=("$pkg")
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done < "$top/packages.txt"
+
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "setup: all ${#wanted[@]} packages present"
+    return
+  fi
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# npm ci runs again only when the lockfile differs from the one last installed.
+install_npm_tools() {
+  command -v npm >/dev/null 2>&1 || return 0
+  local dir
+  for dir in "$top"/tools/*/; do
+    [ -f "$dir/package-lock.json" ] || continue
+    if [ -d "$dir/node_modules" ] && cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"; then
+      continue
+    fi
+    echo "setup: installing the npm packages of tools/$(basename "$dir")"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cp "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"
+  done
+}
+
+install_debian_packages
+install_npm_tools

@@ -1,0 +1,78 @@
+// modelgen: builds the game's low-poly models from recipes, and renders previews of them.
+//   modelgen build RECIPE.json OUT.glb [--depfile OUT.d]
+//   modelgen preview IN.glb OUT.png [--size N] [--clip NAME --time SECONDS]
+//   modelgen sheet OUT.png FOLDER [--size N] [--clips]
+// Exit status 0 on success, 1 on a recipe or file problem (the message names the file), 2 on
+// wrong arguments.
+#include "GlbWriter.h"
+#include "PreviewCommands.h"
+#include "RecipeCompiler.h"
+#include "RecipeError.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Arguments {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;
+};
+
+Arguments Parse(int argc, char** argv) {
+  Arguments args;
+  for (int i = 2; i < argc; ++i) {
+    std::string word = argv[i];
+    if (word.rfind("--", 0) == 0) {
+      const bool isFlag = word == "--clips";
+      args.options[word] = isFlag || i + 1 >= argc ? "" : argv[++i];
+    } else {
+      args.positional.push_back(word);
+    }
+  }
+  return args;
+}
+
+int Usage() {
+  std::cerr << "usage: modelgen build RECIPE.json OUT.glb [--depfile OUT.d]\n"
+               "       modelgen preview IN.glb OUT.png [--size N] [--clip NAME --time SECONDS]\n"
+               "       modelgen sheet OUT.png FOLDER [--size N] [--clips]\n";
+  return 2;
+}
+
+int Build(const Arguments& args) {
+  if (args.positional.size() != 2) return Usage();
+  const std::filesystem::path output = args.positional[1];
+  modelgen::RecipeCompiler::Result result = modelgen::RecipeCompiler::Compile(args.positional[0]);
+  modelgen::GlbWriter::Write(result.model, output);
+  if (auto depfile = args.options.find("--depfile"); depfile != args.options.end()) {
+    const std::filesystem::path depfilePath = depfile->second;
+    if (depfilePath.has_parent_path()) std::filesystem::create_directories(depfilePath.parent_path());
+    std::ofstream out(depfilePath, std::ios::trunc);
+    out << modelgen::RecipeCompiler::Depfile(output, result.files);
+    if (!out) throw std::runtime_error("cannot write " + depfile->second);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  const Arguments args = Parse(argc, argv);
+  try {
+    if (command == "build") return Build(args);
+    if (command == "preview") return modelgen::PreviewCommands::Preview(args.positional, args.options);
+    if (command == "sheet") return modelgen::PreviewCommands::Sheet(args.positional, args.options);
+    return Usage();
+  } catch (const modelgen::RecipeError& error) {
+    std::cerr << "modelgen: error: " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "modelgen: error: " << error.what() << "\n";
+  }
+  return 1;
+}
