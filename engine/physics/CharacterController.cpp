@@ -25,14 +25,7 @@ void CharacterController::Reflect(Reflector& r) {
   r.Field("skinWidth", skinWidth);
 }
 
-ShapeDesc CharacterController::Shape(const glm::vec3& s) const {
-  ShapeDesc d;
-  d.kind = ShapeDesc::Kind::Capsule;
-  glm::vec3 a = glm::abs(s);
-  d.radius = radius * std::max(a.x, a.z);
-  d.height = std::max(height * a.y, 2 * d.radius);
-  return d;
-}
+ShapeDesc CharacterController::Shape(const glm::vec3& s) const { return UprightCapsule(radius, height, s); }
 
 int CharacterController::Move(const glm::vec3& delta) {
   auto& world = Engine::current().Get<PhysicsWorld>();

@@ -67,13 +67,15 @@ void CapsuleCollider::Reflect(Reflector& r) {
   r.Field("height", height);
 }
 
-ShapeDesc CapsuleCollider::Shape(const glm::vec3& s) const {
+ShapeDesc UprightCapsule(float radius, float height, const glm::vec3& lossyScale) {
   ShapeDesc d;
   d.kind = ShapeDesc::Kind::Capsule;
-  glm::vec3 a = glm::abs(s);
+  glm::vec3 a = glm::abs(lossyScale);
   d.radius = radius * std::max(a.x, a.z);
   d.height = std::max(height * a.y, 2 * d.radius);
   return d;
 }
+
+ShapeDesc CapsuleCollider::Shape(const glm::vec3& s) const { return UprightCapsule(radius, height, s); }
 
 }  // namespace engine

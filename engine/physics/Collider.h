@@ -25,6 +25,10 @@ struct ShapeDesc {
   bool operator==(const ShapeDesc&) const = default;
 };
 
+// An upright capsule's volume under the object's scale: the radius follows the wider horizontal
+// axis, the height the vertical one, and the height never drops below the two caps.
+ShapeDesc UprightCapsule(float radius, float height, const glm::vec3& lossyScale);
+
 class Collider : public Component {
  public:
   Collider();
