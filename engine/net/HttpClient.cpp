@@ -43,7 +43,8 @@ HttpClient::~HttpClient() { transfers_.clear(); }
 
 Completion<HttpResult> HttpClient::Get(std::string_view url, const HttpOptions& options,
                                        Callback onDone) {
-  auto delivery = std::make_shared<const Delivery>(Delivery{std::string(url), {}, std::move(onDone)});
+  auto delivery =
+      std::make_shared<const Delivery>(Delivery{std::string(url), {}, std::move(onDone)});
   Engine* engine = &engine_;
   auto deliver = [engine, delivery](HttpResult result) {
     engine->Post([delivery, result = std::move(result)] { delivery->Hand(result); });

@@ -40,7 +40,9 @@ HttpResult Failure(HttpError error, std::string text) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(Url url, HttpOptions options, Deliver deliver)
-    : url_(std::move(url)), options_(options), deliver_(std::move(deliver)),
+    : url_(std::move(url)),
+      options_(options),
+      deliver_(std::move(deliver)),
       client_(std::make_unique<httplib::Client>(url_.origin())) {}
 
 HttpTransfer::~HttpTransfer() { Cancel(); }
@@ -95,7 +97,8 @@ void HttpTransfer::Run() {
 HttpResult HttpTransfer::Perform() {
   auto toSeconds = [](std::chrono::milliseconds ms) { return ms.count() / 1000; };
   auto toMicros = [](std::chrono::milliseconds ms) { return (ms.count() % 1000) * 1000; };
-  client_->set_connection_timeout(toSeconds(options_.connectTimeout), toMicros(options_.connectTimeout));
+  client_->set_connection_timeout(toSeconds(options_.connectTimeout),
+                                  toMicros(options_.connectTimeout));
   client_->set_read_timeout(toSeconds(options_.readTimeout), toMicros(options_.readTimeout));
   client_->set_write_timeout(toSeconds(options_.readTimeout), toMicros(options_.readTimeout));
 

@@ -1,15 +1,14 @@
-#include "engine/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include "LoopbackServers.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "LoopbackServers.h"
 
 namespace engine {
 namespace {
@@ -143,8 +142,10 @@ TEST_P(HttpClientBodyCap, DropsBodiesOverTheCap) {
   options.maxBodyBytes = 1000;
   HttpResult result = Fetch(server.Url("/big"), options);
   EXPECT_EQ(result.error, c.expected) << result.errorText;
-  if (c.expected == HttpError::None) EXPECT_EQ(result.body.size(), c.size);
-  else EXPECT_TRUE(result.body.empty());
+  if (c.expected == HttpError::None)
+    EXPECT_EQ(result.body.size(), c.size);
+  else
+    EXPECT_TRUE(result.body.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HttpClientBodyCap,
@@ -159,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HttpClientBodyCap,
                          });
 
 TEST_F(HttpClientTest, RefusesEverythingButHttpAndHttps) {
-  for (const char* url : {"", "ftp://127.0.0.1/file", "file:///etc/passwd", "127.0.0.1:5000/v1",
-                          "http://", "http://:80/", "http://host:0/", "http://host:99999/",
-                          "http://host:port/", "http://ho st/", "http://host/a b",
-                          "http://host/\r\nX-Injected: 1", "http://user:pw@host/"}) {
+  for (const char* url :
+       {"", "ftp://127.0.0.1/file", "file:///etc/passwd", "127.0.0.1:5000/v1", "http://",
+        "http://:80/", "http://host:0/", "http://host:99999/", "http://host:port/", "http://ho st/",
+        "http://host/a b", "http://host/\r\nX-Injected: 1", "http://user:pw@host/"}) {
     Completion<HttpResult> pending = client().Get(url);
     EXPECT_FALSE(pending.isDone()) << "delivered before a frame: " << url;
     engine.Frame(0);
@@ -180,8 +181,9 @@ TEST_F(HttpClientTest, HttpsToAPlainServerFailsCleanly) {
 
 TEST_F(HttpClientTest, ResultsArriveOnTheMainThreadDuringAFrame) {
   std::optional<std::thread::id> calledOn;
-  Completion<HttpResult> pending = client().Get(server.Url("/hello"), Quick(),
-                                                [&](const HttpResult&) { calledOn = std::this_thread::get_id(); });
+  Completion<HttpResult> pending =
+      client().Get(server.Url("/hello"), Quick(),
+                   [&](const HttpResult&) { calledOn = std::this_thread::get_id(); });
   WaitWithoutFrames(200ms);
   EXPECT_FALSE(pending.isDone());
   EXPECT_FALSE(calledOn);
@@ -206,9 +208,7 @@ class ConfigReader : public Component {
   void Start() override { StartCoroutine(Read()); }
 
  private:
-  Coroutine Read() {
-    answer = co_await Engine::current().Get<HttpClient>().Get(url);
-  }
+  Coroutine Read() { answer = co_await Engine::current().Get<HttpClient>().Get(url); }
 };
 
 TEST_F(HttpClientTest, CoroutineAwaitsTheAnswer) {
@@ -227,7 +227,8 @@ TEST_F(HttpClientTest, CoroutineAwaitsTheAnswer) {
 // the worker is cut off and joined, and nothing is delivered to a world that has gone.
 TEST(HttpClientShutdown, EngineEndingMidRequestDeliversNothing) {
   SilentServer silent;
-  for (std::string url : {silent.Url("/"), "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"}) {
+  for (std::string url :
+       {silent.Url("/"), "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"}) {
     bool delivered = false;
     std::optional<Completion<HttpResult>> outliving;
     auto started = std::chrono::steady_clock::now();
@@ -235,7 +236,8 @@ TEST(HttpClientShutdown, EngineEndingMidRequestDeliversNothing) {
       Engine engine;
       HttpOptions patient;
       patient.readTimeout = 60s;
-      outliving = engine.Get<HttpClient>().Get(url, patient, [&](const HttpResult&) { delivered = true; });
+      outliving =
+          engine.Get<HttpClient>().Get(url, patient, [&](const HttpResult&) { delivered = true; });
       engine.Frame(0);
       WaitWithoutFrames(50ms);
     }

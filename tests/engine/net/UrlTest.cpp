@@ -1,6 +1,6 @@
-#include "engine/net/Url.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/Url.h"
 
 namespace engine {
 namespace {
@@ -35,9 +35,10 @@ TEST(HttpUrl, SplitsWhatARequestNeeds) {
 }
 
 TEST(HttpUrl, RejectsMalformedAddresses) {
-  for (const char* text : {"", "http:/host/", "//host/", "ws://host/", "http://host:/", "http://host:-1/",
-                           "http://host:65536/", "http://[::1/", "http://[]/", "http://[::1]x/",
-                           "http://[zz]/", "http://host\t/", "http://host/\x7f"}) {
+  for (const char* text :
+       {"", "http:/host/", "//host/", "ws://host/", "http://host:/", "http://host:-1/",
+        "http://host:65536/", "http://[::1/", "http://[]/", "http://[::1]x/", "http://[zz]/",
+        "http://host\t/", "http://host/\x7f"}) {
     EXPECT_FALSE(Url::Parse(text)) << text;
   }
 }
