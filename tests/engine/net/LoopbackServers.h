@@ -22,7 +22,11 @@ class LoopbackServer {
   // Binds (so connections queue at once) and serves on a thread of its own.
   void Start() {
     port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) return;  // the tests then fail to connect
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing until the accept loop runs, so a test that ends at once would leave
+    // the server serving and hang in the join.
+    while (!server_.is_running()) std::this_thread::yield();
   }
   std::string Url(const std::string& path, const char* scheme = "http") const {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
