@@ -4,7 +4,9 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/platform/Log.h"
-#include "engine/save/SaveFolder.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +32,10 @@ int RunGame(const Options& options) {
   engine::log::SetVerbose(options.verbose);
   engine::RegisterEngineComponents();
   engine::Engine engine;
-  engine::Save().Open(options.saveDir.empty() ? engine::DefaultSaveFolder() : std::filesystem::path(options.saveDir));
+  engine::Save().Open(options.saveDir.empty() ? engine::Application::UserDataFolder()
+                                              : std::filesystem::path(options.saveDir));
+  engine.Get<engine::SystemLanguage>().SetOverride(options.language);
+  if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
 
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
