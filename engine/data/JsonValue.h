@@ -32,6 +32,9 @@ std::optional<glm::vec4> ParseHexColour(const std::string& text);
 // Floats as their shortest decimal text reads back to the same float ("0.1", not
 // "0.10000000149011612"), so written files stay readable.
 double ReadableFloat(float value);
+// JSON text indented for people: objects and long lists one item a line, short lists of numbers
+// or texts on one line ("position": [0, 1.5, 0]). Ends with a line feed.
+std::string Readable(const Json& j);
 // "the text \"fast\"", "the number 2.5", "[1,2]", for messages.
 template <class J>
 std::string Describe(const J& j) {
@@ -157,13 +160,17 @@ inline const char* Expected(const glm::quat&) { return "[x, y, z, w] or three Eu
 
 inline Json Encode(bool v) { return v; }
 inline Json Encode(int v) { return v; }
-inline Json Encode(float v) { return ReadableFloat(v); }
+// Whole numbers are written without ".0": [0, 90, 0] reads back the same and reads better.
+inline Json Encode(float v) {
+  if (std::trunc(v) == v && std::abs(v) < 1e9f) return static_cast<std::int64_t>(v);
+  return ReadableFloat(v);
+}
 inline Json Encode(double v) { return v; }
 inline Json Encode(const std::string& v) { return v; }
 template <int N>
 Json Encode(const glm::vec<N, float>& v) {
   Json out = Json::array();
-  for (int i = 0; i < N; ++i) out.push_back(ReadableFloat(v[i]));
+  for (int i = 0; i < N; ++i) out.push_back(Encode(v[i]));
   return out;
 }
 inline Json Encode(const glm::quat& q) { return Encode(glm::vec4(q.x, q.y, q.z, q.w)); }
