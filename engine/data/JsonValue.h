@@ -2,8 +2,8 @@
 // Conversions between JSON values and the field kinds of Reflect, shared by the scene reader and
 // writer and the record reader. Decode returns false, leaving out untouched, when the value does
 // not have the expected shape: bools are true/false, whole numbers must be integral and fit an
-// int, vectors are arrays of numbers of their size, quaternions are [x, y, z, w] or three Euler
-// degrees, and a vec4 may also be written as a colour "#RRGGBB" or "#RRGGBBAA".
+// int, vectors are arrays of numbers of their size, quaternions are [x, y, z, w] (made unit
+// length) or three Euler degrees, and a vec4 may also be a colour "#RRGGBB" or "#RRGGBBAA".
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -142,6 +142,10 @@ bool Decode(const J& j, glm::quat& out) {
   }
   glm::vec4 xyzw;
   if (!DecodeNumbers(j, xyzw)) return false;
+  float length = glm::length(xyzw);
+  if (length < 1e-6f) return false;
+  // Hand-written quaternions are seldom exactly unit length; written ones are left bit for bit.
+  if (std::abs(length - 1.0f) > 1e-4f) xyzw /= length;
   out = glm::quat(xyzw.w, xyzw.x, xyzw.y, xyzw.z);
   return true;
 }

@@ -44,6 +44,7 @@ std::optional<SceneDescription> SceneFileParser::ParseScene(const AssetFile& fil
   out_ = SceneDescription{file.file, {}, {}, {}};
   AddScope(file.file, false);
   Place top{0, "", 0};
+  if (!json->contains("objects")) Warn(top, "no \"objects\" list; the scene is empty");
   for (auto& [key, value] : json->items()) {
     if (key != "objects") {
       Warn(top, fmt::format("unknown key \"{}\" at the top of the scene (ignored)", key));
@@ -206,30 +207,30 @@ void SceneFileParser::ParseComponents(const Json& value, ObjectDescription& o, c
     Warn(at, fmt::format("\"components\" must be an object of type names, found {}", json_value::Describe(value)));
     return;
   }
-  for (auto& [type, spec] : value.items()) {
-    if (spec.is_object()) {
-      o.components.push_back(ParseComponent(type, spec, at));
-    } else if (spec.is_array()) {
-      for (auto& each : spec) {
+  for (auto& [type, entry] : value.items()) {
+    if (entry.is_object()) {
+      o.components.push_back(ParseComponent(type, entry, at));
+    } else if (entry.is_array()) {
+      for (auto& each : entry) {
         if (each.is_object()) o.components.push_back(ParseComponent(type, each, at));
         else Warn(at, fmt::format("component {} must be an object, found {}; left out", type, json_value::Describe(each)));
       }
     } else {
-      Warn(at, fmt::format("component {} must be an object, found {}; left out", type, json_value::Describe(spec)));
+      Warn(at, fmt::format("component {} must be an object, found {}; left out", type, json_value::Describe(entry)));
     }
   }
 }
 
-ComponentDescription SceneFileParser::ParseComponent(const std::string& type, const Json& spec, const Place& at) {
+ComponentDescription SceneFileParser::ParseComponent(const std::string& type, const Json& entry, const Place& at) {
   ComponentDescription c;
   c.type = type;
   c.scope = at.scope;
-  OverrideFields(spec, c, at);
+  OverrideFields(entry, c, at);
   return c;
 }
 
-void SceneFileParser::OverrideFields(const Json& spec, ComponentDescription& component, const Place& at) {
-  for (auto& [field, value] : spec.items()) {
+void SceneFileParser::OverrideFields(const Json& entry, ComponentDescription& component, const Place& at) {
+  for (auto& [field, value] : entry.items()) {
     if (field != "enabled") {
       component.fields.insert_or_assign(field, FieldValue{value, at.scope});
     } else if (!json_value::Decode(value, component.enabled)) {
@@ -252,17 +253,17 @@ void SceneFileParser::ApplyOverrides(const Json& value, ObjectDescription& root,
     Warn(at, fmt::format("\"overrides\" must be an object of paths, found {}", json_value::Describe(value)));
     return;
   }
-  for (auto& [path, spec] : value.items()) {
+  for (auto& [path, entry] : value.items()) {
     Place here{at.scope, path.empty() ? at.path : Join(at.path, path), at.depth};
     ObjectDescription* target = FindDescendant(root, path);
     if (!target) Warn(at, fmt::format("override {}: the prefab has no such object (ignored)", Quoted(path)));
-    else if (!spec.is_object()) Warn(here, fmt::format("an override must be an object, found {}", json_value::Describe(spec)));
-    else ApplyOverride(spec, *target, here);
+    else if (!entry.is_object()) Warn(here, fmt::format("an override must be an object, found {}", json_value::Describe(entry)));
+    else ApplyOverride(entry, *target, here);
   }
 }
 
-void SceneFileParser::ApplyOverride(const Json& spec, ObjectDescription& target, const Place& at) {
-  for (auto& [key, value] : spec.items()) {
+void SceneFileParser::ApplyOverride(const Json& entry, ObjectDescription& target, const Place& at) {
+  for (auto& [key, value] : entry.items()) {
     if (ApplyProperty(key, value, target, at)) continue;
     if (key == "components") OverrideComponents(value, target, at);
     else if (key == "name") Warn(at, "names inside a prefab cannot be overridden (paths in it would break); rename the placement instead");
@@ -275,7 +276,7 @@ void SceneFileParser::OverrideComponents(const Json& value, ObjectDescription& t
     Warn(at, fmt::format("\"components\" must be an object of type names, found {}", json_value::Describe(value)));
     return;
   }
-  for (auto& [type, spec] : value.items()) {
+  for (auto& [type, entry] : value.items()) {
     std::vector<ComponentDescription*> matching;
     for (auto& c : target.components)
       if (c.type == type) matching.push_back(&c);
@@ -283,20 +284,20 @@ void SceneFileParser::OverrideComponents(const Json& value, ObjectDescription& t
       Warn(at, fmt::format("override of {}: the object has no such component (ignored)", type));
       continue;
     }
-    if (spec.is_object()) {
-      OverrideFields(spec, *matching.front(), at);
+    if (entry.is_object()) {
+      OverrideFields(entry, *matching.front(), at);
       continue;
     }
-    if (!spec.is_array()) {
-      Warn(at, fmt::format("override of {} must be an object or an array, found {}", type, json_value::Describe(spec)));
+    if (!entry.is_array()) {
+      Warn(at, fmt::format("override of {} must be an object or an array, found {}", type, json_value::Describe(entry)));
       continue;
     }
-    for (size_t i = 0; i < spec.size(); ++i) {
-      if (spec[i].is_null()) continue;
-      if (i >= matching.size() || !spec[i].is_object())
+    for (size_t i = 0; i < entry.size(); ++i) {
+      if (entry[i].is_null()) continue;
+      if (i >= matching.size() || !entry[i].is_object())
         Warn(at, fmt::format("override of {} number {}: {} (ignored)", type, i,
                              i >= matching.size() ? "the object has fewer" : "must be an object or null"));
-      else OverrideFields(spec[i], *matching[i], at);
+      else OverrideFields(entry[i], *matching[i], at);
     }
   }
 }

@@ -46,12 +46,12 @@ class SceneFileParser {
   bool ApplyProperty(const std::string& key, const Json& value, ObjectDescription& o, const Place& at);
   void ApplyTransform(const Json& value, ObjectDescription& o, const Place& at);
   void ParseComponents(const Json& value, ObjectDescription& o, const Place& at);
-  ComponentDescription ParseComponent(const std::string& type, const Json& spec, const Place& at);
+  ComponentDescription ParseComponent(const std::string& type, const Json& entry, const Place& at);
   void ParseChildren(const Json& value, ObjectDescription& o, const Place& at);
   void ApplyOverrides(const Json& value, ObjectDescription& root, const Place& at);
-  void ApplyOverride(const Json& spec, ObjectDescription& target, const Place& at);
+  void ApplyOverride(const Json& entry, ObjectDescription& target, const Place& at);
   void OverrideComponents(const Json& value, ObjectDescription& target, const Place& at);
-  void OverrideFields(const Json& spec, ComponentDescription& component, const Place& at);
+  void OverrideFields(const Json& entry, ComponentDescription& component, const Place& at);
   const LoadedPrefab* LoadPrefab(const std::string& path, const Place& at);
   int AddScope(const std::string& file, bool isPrefab);
   std::string ObjectName(const Json& j, const Place& at);

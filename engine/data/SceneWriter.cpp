@@ -121,9 +121,9 @@ bool SceneWriter::PathOf(const GameObject& target, std::string& path) const {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const GameObject* o = *it;
     if (o != top && (!IsNameable(o->name) || !IsFirstOfName(*o, ChildrenOf(*o->parent())))) return false;
-    path += "/" + o->name;
+    path.append("/").append(o->name);
   }
-  if (path.empty()) path = "/";
+  if (path.empty()) path.push_back('/');
   return true;
 }
 

@@ -82,6 +82,12 @@ TEST_F(SceneErrorsTest, FallbacksKeepTheObjectWhereOnlyAValueIsWrong) {
   EXPECT_TRUE(log_.Contains("scenes/E.json: unknown key \"extra\" at the top of the scene")) << log_.text();
 }
 
+TEST_F(SceneErrorsTest, SceneWithoutObjectsIsEmptyWithAWarning) {
+  ASSERT_TRUE(test_support::LoadNow(engine_, test_support::MemoryFiles({{"scenes/E.json", "{}"}}), "E"));
+  EXPECT_TRUE(engine_.scenes().activeScene().roots().empty());
+  EXPECT_TRUE(log_.Contains("warning: scenes/E.json: no \"objects\" list; the scene is empty")) << log_.text();
+}
+
 TEST_F(SceneErrorsTest, UnreadableFilesFailPrepareNamingTheFile) {
   struct Row {
     const char* name;

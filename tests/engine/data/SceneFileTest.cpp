@@ -147,7 +147,9 @@ TEST_F(SceneFileTest, NumbersMustFitTheirFields) {
   auto files = test_support::MemoryFiles({{"scenes/N.json", R"({"objects": [
     {"name": "A", "components": {"FieldKinds": {"count": 3.0, "speed": 2}}},
     {"name": "B", "components": {"FieldKinds": {"count": 3000000000, "speed": 1e300}}},
-    {"name": "C", "components": {"FieldKinds": {"count": -2147483648, "colour": [0.5, 0.25, 1, 0]}}}]})"}});
+    {"name": "C", "components": {"FieldKinds": {"count": -2147483648, "colour": [0.5, 0.25, 1, 0]}}},
+    {"name": "D", "components": {"FieldKinds": {"turn": [0, 0, 2, 2]}}},
+    {"name": "E", "components": {"FieldKinds": {"turn": [0, 0, 0, 0]}}}]})"}});
   ASSERT_TRUE(test_support::LoadNow(engine_, files, "N"));
   EXPECT_EQ(ComponentAt<FieldKinds>(engine_, "A")->count, 3);
   EXPECT_EQ(ComponentAt<FieldKinds>(engine_, "A")->speed, 2.0f);
@@ -155,7 +157,11 @@ TEST_F(SceneFileTest, NumbersMustFitTheirFields) {
   EXPECT_EQ(ComponentAt<FieldKinds>(engine_, "B")->speed, 1.5f);
   EXPECT_EQ(ComponentAt<FieldKinds>(engine_, "C")->count, -2147483648);
   EXPECT_EQ(ComponentAt<FieldKinds>(engine_, "C")->colour, glm::vec4(0.5f, 0.25f, 1, 0));
-  EXPECT_EQ(log_.Count("warning:"), 2) << log_.text();
+  glm::quat turn = ComponentAt<FieldKinds>(engine_, "D")->turn;
+  EXPECT_NEAR(turn.z, 0.70710677f, 1e-6f) << "a hand-written quaternion is made unit length";
+  EXPECT_NEAR(turn.w, 0.70710677f, 1e-6f);
+  EXPECT_EQ(ComponentAt<FieldKinds>(engine_, "E")->turn, glm::quat(1, 0, 0, 0)) << "a zero quaternion is no rotation";
+  EXPECT_EQ(log_.Count("warning:"), 3) << log_.text();
 }
 
 }  // namespace
