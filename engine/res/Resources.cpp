@@ -52,9 +52,11 @@ std::shared_ptr<const void> Resources::LoadUncached(std::type_index type, const 
     WarnOnce(type, path, fmt::format("{} '{}': {}", loaders.typeName, path, why));
     return nullptr;
   }
+  AnyLoader decode;
   for (auto& [extension, loader] : loaders.byExtension)
-    if (extension == file->extension()) return loader(*file, *this);
-  return nullptr;
+    if (extension == file->extension()) decode = loader;
+  // A copy: a loader may load (or register) further resources while it runs.
+  return decode ? decode(*file, *this) : nullptr;
 }
 
 void Resources::WarnOnce(std::type_index type, std::string_view path, const std::string& message) {
