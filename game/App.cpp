@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/EngineComponents.h"
+#include "engine/data/BuildList.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
@@ -36,6 +37,14 @@ int RunGame(const Options& options) {
                                               : std::filesystem::path(options.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
+
+  std::string error;
+  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
+    engine::log::Error("{}", error);
+    return 1;
+  }
+  if (options.scene.empty()) engine.scenes().LoadScene(0);
+  else engine.scenes().LoadScene(options.scene);
 
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {

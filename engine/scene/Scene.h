@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
+#include "engine/scene/GameObject.h"
 
 namespace engine {
-
-class GameObject;
 
 class Scene {
  public:
