@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/CharacterController.h"
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
   registry.Register<Rigidbody>("Rigidbody");
   registry.Register<NavMeshAgent>("NavMeshAgent");
   registry.Register<NavMeshSettings>("NavMeshSettings");
+  registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

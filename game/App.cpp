@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,8 @@ bool NothingToRun(engine::Engine& engine) {
 int RunGame(const Options& options) {
   engine::log::SetVerbose(options.verbose);
   engine::Engine engine;
+  // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
+  if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
 
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
