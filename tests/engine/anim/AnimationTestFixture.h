@@ -11,12 +11,15 @@
 
 #include "../save/TempFolder.h"
 #include "../scene/EngineFixture.h"
+#include "../scene/FieldWriter.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerReader.h"
 #include "engine/platform/AssetRoots.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 
 namespace engine::testing {

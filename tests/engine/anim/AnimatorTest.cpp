@@ -35,7 +35,11 @@ constexpr std::string_view kFighter = R"({
   ]
 })";
 
-float Yaw(const Transform& t) { return glm::degrees(glm::angle(t.localRotation)) * glm::sign(glm::axis(t.localRotation).y); }
+// Where the part's rotation turns its forward axis, in degrees about Y.
+float Yaw(const Transform& t) {
+  glm::vec3 forward = t.localRotation * glm::vec3(0, 0, 1);
+  return glm::degrees(std::atan2(forward.x, forward.z));
+}
 
 class AnimatorTest : public AnimationTest {
  protected:
