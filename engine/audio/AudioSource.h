@@ -28,7 +28,8 @@ class AudioClip;
 
 class AudioSource : public Component {
  public:
-  // Scene fields: "clip" (a resource path, loaded at Awake), "volume", "loop", "playOnAwake".
+  // Scene fields: "clip" (a resource path, loaded at Awake), "volume", "loop", "playOnAwake"
+  // (starts the clip whenever the source becomes enabled).
   void Reflect(Reflector& r) override;
   void Awake() override;
   void OnEnable() override;

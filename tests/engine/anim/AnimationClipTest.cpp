@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestFixture.h"
+#include "engine/EngineComponents.h"
 #include "GltfModelFile.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/GltfClipReader.h"
@@ -192,6 +193,23 @@ TEST_F(GltfClipReaderTest, AnimatorsLoadTheirControllerAndTheModelsClipsByResour
     Frames(15, 0.02);
     EXPECT_NEAR(fighter->FindChild("Body")->transform().localPosition.y, 0.3f * row.lift, 1e-4) << row.clips;
   }
+  EXPECT_TRUE(logged.empty()) << logged;
+}
+
+TEST_F(GltfClipReaderTest, ACopyAnimatesItsOwnParts) {
+  WriteFighter(assets / "Models/Fighter.glb");
+  std::filesystem::create_directories(assets / "Animators");
+  std::ofstream(assets / "Animators/fighter.json") << R"({"states": [{"name": "walk", "clip": "walk", "loop": true}]})";
+  RegisterEngineComponents();
+  GameObject* original = Model("enemy");
+  auto* animator = original->AddComponent<Animator>();
+  animator->SetControllerPath("Animators/fighter");
+  animator->SetClipsPath("Models/Fighter");
+  Frames(10, 0.02);
+  GameObject* copy = GameObject::Instantiate(*original);
+  Frames(7, 0.02);
+  EXPECT_NEAR(Part(original, "Body").localPosition.y, 0.34f, 1e-4);
+  EXPECT_NEAR(Part(copy, "Body").localPosition.y, 0.14f, 1e-4) << "the copy starts its own walk";
   EXPECT_TRUE(logged.empty()) << logged;
 }
 

@@ -260,6 +260,19 @@ TEST_F(AnimatorTest, ANewModelUnderTheAnimatorsObjectIsFoundWhenTheOldOneGoes) {
   EXPECT_TRUE(heroAnimator->IsInState("walk"));
 }
 
+TEST_F(AnimatorTest, AModelThatArrivesLaterIsFoundByRebind) {
+  GameObject* hero = GameObject::Create("hero");
+  Animate(hero, kFighter)->SetBool("isPlayer", true);
+  Frames(2);
+  GameObject* skin = Model("skin", hero);
+  Frames(10, 0.02);
+  EXPECT_EQ(Part(skin, "Arm").localRotation, glm::quat(1, 0, 0, 0)) << "nothing was lost, so nothing is looked up";
+  hero->GetComponent<Animator>()->Rebind();
+  Frames(1, 0.02);
+  // The swing began in the second frame and has run 1/60 s + 11 × 0.02 s, at 90° a second.
+  EXPECT_NEAR(Yaw(Part(skin, "Arm")), 90.0f * (1.0f / 60 + 0.22f), 1e-2);
+}
+
 TEST_F(AnimatorTest, AfterAModelSwapTheOldAnimatorReadsEmptyAndTheNewOneDrives) {
   GameObject* hero = GameObject::Create("hero");
   GameObject* oldModel = Model("skin0", hero);

@@ -2,6 +2,7 @@
 
 #include "../scene/EmptySceneSource.h"
 #include "AudioTestFixture.h"
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioFileLength.h"
 
 namespace engine::testing {
@@ -37,6 +38,19 @@ TEST_F(AudioSystemTest, ClipsAreSharedWithinASceneAndLetGoWhenItEnds) {
   EXPECT_NE(audio().Load("Music/one"), watch.lock()) << "the new scene loads its own";
   music->SetClip(nullptr);
   EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(AudioSystemTest, ACopyOfASourceHasTheSameClipAndSettings) {
+  RegisterEngineComponents();
+  AudioSource* original = Music(4.0);
+  original->SetLoop(true);
+  original->SetVolume(0.25f);
+  auto* copy = GameObject::Instantiate(original->gameObject())->GetComponent<AudioSource>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->clip(), original->clip()) << "the scene's cached clip";
+  EXPECT_TRUE(copy->loop());
+  EXPECT_EQ(copy->volume(), 0.25f);
+  EXPECT_FALSE(copy->isPlaying());
 }
 
 TEST_F(AudioSystemTest, AMissingClipWarnsAgainInTheNextScene) {
