@@ -53,7 +53,11 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int i
   if (stride <= 0 || componentSize <= 0 || componentSize > 4) return std::nullopt;
   size_t start = view.byteOffset + accessor.byteOffset;
   size_t count = accessor.count;
-  if (count > 0 && start + (count - 1) * stride + size_t(width) * componentSize > bytes.size()) return std::nullopt;
+  size_t element = size_t(width) * componentSize;
+  // Written as divisions so that a damaged count cannot overflow the test.
+  if (count > 0 && (start > bytes.size() || bytes.size() - start < element ||
+                    count - 1 > (bytes.size() - start - element) / size_t(stride)))
+    return std::nullopt;
 
   std::vector<float> out;
   out.reserve(count * width);

@@ -171,6 +171,23 @@ TEST_F(GltfClipReaderTest, AFileThatIsNotAModelIsAnError) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST_F(GltfClipReaderTest, KeysThatReachPastTheirBufferAreAnError) {
+  // Two floats of data, but accessors that claim far more of it.
+  std::ofstream(assets / "damaged.gltf") << R"({
+    "asset": {"version": "2.0"},
+    "buffers": [{"byteLength": 8, "uri": "data:application/octet-stream;base64,AAAAAAAAgD8="}],
+    "bufferViews": [{"buffer": 0, "byteLength": 8}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
+                  {"bufferView": 0, "componentType": 5126, "count": 4611686018427387904, "type": "VEC3"}],
+    "nodes": [{"name": "Body"}],
+    "animations": [{"name": "walk", "samplers": [{"input": 0, "output": 1}],
+                    "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]
+  })";
+  std::string error;
+  EXPECT_EQ(GltfClipReader::Read(assets / "damaged.gltf", error), nullptr);
+  EXPECT_NE(error.find("malformed keys"), std::string::npos) << error;
+}
+
 TEST_F(GltfClipReaderTest, AnimatorsLoadTheirControllerAndTheModelsClipsByResourcePath) {
   WriteFighter(assets / "Models/Fighter.glb");
   WriteFighter(assets / "Models/Giant.glb", 3.0f);
