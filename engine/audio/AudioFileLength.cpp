@@ -19,15 +19,15 @@ double OggLength(const std::filesystem::path& file, std::string& error) {
 }
 
 double WavLength(const std::filesystem::path& file, std::string& error) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &samples, &bytes)) {
     error = SDL_GetError();
     return -1;
   }
   SDL_FreeWAV(samples);
-  double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  double bytesPerSecond = double(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
   return bytesPerSecond > 0 ? bytes / bytesPerSecond : 0.0;
 }
 
