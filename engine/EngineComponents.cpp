@@ -1,5 +1,7 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/CharacterController.h"
@@ -17,6 +19,8 @@ void RegisterEngineComponents() {
   registry.Register<Rigidbody>("Rigidbody");
   registry.Register<NavMeshAgent>("NavMeshAgent");
   registry.Register<NavMeshSettings>("NavMeshSettings");
+  registry.Register<Animator>("Animator");
+  registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

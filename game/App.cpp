@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/EngineComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/BuildList.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Application.h"
@@ -45,6 +46,8 @@ int RunGame(const Options& options) {
   }
   if (options.scene.empty()) engine.scenes().LoadScene(0);
   else engine.scenes().LoadScene(options.scene);
+  // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
+  if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
 
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
