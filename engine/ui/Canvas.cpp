@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,7 +16,11 @@ void Canvas::Reflect(Reflector& r) {
   r.Field("sortingOrder", sortingOrder);
 }
 
-void Canvas::OnEnable() { Engine::current().Get<CanvasSystem>().Register(*this); }
+void Canvas::OnEnable() {
+  Engine::current().Get<CanvasSystem>().Register(*this);
+  // A screen with a canvas takes pointers.
+  Engine::current().Get<EventSystem>();
+}
 void Canvas::OnDisable() { Engine::current().Get<CanvasSystem>().Unregister(*this); }
 
 void Canvas::FitScreen(int screenWidth, int screenHeight) {

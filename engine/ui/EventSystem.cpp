@@ -51,14 +51,16 @@ EventSystem::~EventSystem() {
 
 void EventSystem::OnPhase(Phase phase) { (void)phase; }
 
-std::vector<UiHit> EventSystem::RaycastAll(const glm::vec2& screenPoint) {
-  auto& canvases = Engine::current().Get<CanvasSystem>();
+void EventSystem::EnsureLayout() {
   // Hit tests see the UI as it is now, also when code changed it since the last layout.
-  if (laidOutFrame_ != Time::frameCount()) {
-    canvases.LayoutNow();
-    laidOutFrame_ = Time::frameCount();
-  }
-  return canvases.RaycastAll(screenPoint);
+  if (laidOutFrame_ == Time::frameCount()) return;
+  Engine::current().Get<CanvasSystem>().LayoutNow();
+  laidOutFrame_ = Time::frameCount();
+}
+
+std::vector<UiHit> EventSystem::RaycastAll(const glm::vec2& screenPoint) {
+  EnsureLayout();
+  return Engine::current().Get<CanvasSystem>().RaycastAll(screenPoint);
 }
 
 GameObject* EventSystem::HitAt(const glm::vec2& position, const Tracked& t) {

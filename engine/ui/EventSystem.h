@@ -34,6 +34,8 @@ class EventSystem : public Subsystem, public PointerListener {
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* object) { selected_ = object; }
 
+  // Lays the UI out now unless this frame already did (hit tests and key bindings read it).
+  void EnsureLayout();
   // Graphics that catch pointers under the screen point, topmost first.
   std::vector<UiHit> RaycastAll(const glm::vec2& screenPoint);
   // Whether a UI element covers the given pointer (or, for -2, any pointer that is down or the

@@ -97,7 +97,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = glm:
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content || !view()) return;
   dragging_ = true;
-  pointerStart_ = view()->ScreenToLocal(e.position);
+  // From the press, not from where the drag threshold was crossed, so the list stays under the finger.
+  pointerStart_ = view()->ScreenToLocal(e.pressPosition);
   contentStart_ = content->anchoredPosition;
 }
 
