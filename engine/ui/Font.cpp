@@ -5,7 +5,6 @@
 #include FT_ADVANCES_H
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemFont.h"
@@ -28,8 +27,12 @@ FT_Library Library() {
 }
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::vector<unsigned char> data(in ? size_t(in.tellg()) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+  if (!in) data.clear();
+  return data;
 }
 
 FT_Face Face(void* face) { return static_cast<FT_Face>(face); }

@@ -42,7 +42,9 @@ class UiTest : public ::testing::Test {
   }
   template <class T>
   T* Widget(const std::string& name, glm::vec2 center, glm::vec2 size, GameObject* parent = nullptr) {
-    return Panel(name, center, size, parent)->template AddComponent<T>();
+    GameObject* go = Panel(name, center, size, parent);
+    if constexpr (std::is_same_v<T, Image>) return go->GetComponent<Image>();
+    else return go->template AddComponent<T>();
   }
 
   // Screen pixels of a canvas point (the canvas centre is the screen centre).
