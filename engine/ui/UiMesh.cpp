@@ -17,7 +17,7 @@ void UiMesh::Clear() {
 
 void UiMesh::Grow(std::uint32_t indexCount) {
   if (runs.empty() || runs.back().texture != texture_ || runs.back().clip != clip_)
-    runs.push_back({texture_, clip_, static_cast<std::uint32_t>(indices.size()), 0});
+    runs.push_back({texture_, clip_, static_cast<std::uint32_t>(indices.size()) - indexCount, 0});
   runs.back().indexCount += indexCount;
 }
 

@@ -43,6 +43,7 @@ class UiMesh {
   void AddFan(const std::vector<glm::vec2>& pos, const std::vector<glm::vec2>& uv, glm::u8vec4 color);
 
  private:
+  // Counts the indexCount indices just appended into the current run, or a new one.
   void Grow(std::uint32_t indexCount);
   Texture* texture_ = nullptr;
   std::optional<Rect> clip_;
