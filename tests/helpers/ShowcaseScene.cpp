@@ -47,7 +47,7 @@ void World(const std::string& modelPath) {
 
   GameObject* hero = Prop("Hero", modelPath, {0, 0, 0}, glm::vec3(1.0f), glm::vec4(1.0f));
   hero->transform().SetEulerAngles({0, 20, 0});
-  hero->AddComponent<BlobShadow>()->radius = 0.9f;
+  hero->AddComponent<BlobShadow>()->radius = 1.6f;
   GameObject* bubble = Prop("Shield", "Primitives/Sphere", {0, 1.25f, 0}, glm::vec3(3.0f), {0.45f, 0.8f, 1.0f, 0.22f});
   bubble->GetComponent<MeshRenderer>()->rimStrength = 0.8f;
   bubble->GetComponent<MeshRenderer>()->rimPower = 2.5f;
@@ -60,7 +60,7 @@ void World(const std::string& modelPath) {
   }
   for (int i = 0; i < 3; ++i) {
     GameObject* c = Prop("Cactus" + std::to_string(i), modelPath, {-6.0f + i * 5.5f, 0, 9.0f + (i % 2) * 3}, glm::vec3(1.6f), glm::vec4(1));
-    c->AddComponent<BlobShadow>()->radius = 1.2f;
+    c->AddComponent<BlobShadow>()->radius = 2.2f;
   }
 
   GameObject* sparkles = GameObject::Create("Sparkles");
@@ -134,7 +134,7 @@ void Interface() {
   GameObject* panel = &Picture("Panel", canvas, {-470, 0}, {840, 660}, "Sprites/panel_small_title")->gameObject();
   Text* title = Label("Title", panel, {0, 262}, {600, 80}, "Settings 设置", 52);
   title->color = {1, 1, 1, 1};
-  Label("Body", panel, {0, 150}, {680, 110}, "Collect two hearts and reach the water. 收集两颗爱心，到达水池。", 34)->color = {0.25f, 0.2f, 0.15f, 1};
+  Label("Body", panel, {0, 135}, {680, 110}, "Collect two hearts and reach the water. 收集两颗爱心，到达水池。", 34)->color = {0.25f, 0.2f, 0.15f, 1};
 
   auto* start = Picture("Start", panel, {-170, -240}, {360, 130}, "Sprites/btn_primary")->gameObject().AddComponent<Button>();
   Label("Label", &start->gameObject(), {0, 6}, {300, 100}, "Start 开始", 40);
@@ -158,8 +158,7 @@ void Interface() {
   auto* toggle = Picture("Sound", panel, {0, -60}, {170, 86}, "Sprites/toggle_off")->gameObject().AddComponent<Toggle>();
   toggle->graphic = Picture("On", &toggle->gameObject(), {0, 0}, {170, 86}, "Sprites/toggle_on");
 
-  Image* dial = Picture("Cooldown", panel, {250, -60}, {90, 90}, "");
-  dial->color = {0.2f, 0.6f, 1.0f, 0.8f};
+  Image* dial = Picture("Cooldown", panel, {250, -60}, {110, 110}, "Sprites/btn_attack");
   dial->type = Image::Type::Filled;
   dial->fillAmount = 0.7f;
 
