@@ -160,8 +160,12 @@ TEST_F(FirstKitTest, ARewardedVideoWatchedToTheEndPaysBeforeItCloses) {
   kit.Pump();
   EXPECT_EQ(log.Names(), std::vector<std::string>({"loaded", "opening", "reward coin 1", "closed"}));
   for (std::thread::id t : log.Threads()) EXPECT_EQ(t, kit.kitThreadId());
+  std::string captured;
+  engine::log::CaptureInto(&captured);
   ad->Show();
+  engine::log::CaptureInto(nullptr);
   EXPECT_FALSE(overlay().isCovered()) << "a used ad does not show again";
+  EXPECT_NE(captured.find("shown while not loaded"), std::string::npos);
 }
 
 TEST_F(FirstKitTest, ARewardedVideoClosedEarlyPaysNothing) {

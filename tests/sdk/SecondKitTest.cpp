@@ -212,13 +212,17 @@ TEST_F(SecondKitTest, AFullScreenVideoIsSkippedWhenClosedEarlyAndCompletesOtherw
 
 TEST_F(SecondKitTest, AVideoShowsOnce) {
   auto ad = LoadedRewarded();
+  std::string captured;
+  engine::log::CaptureInto(&captured);
   ad->ShowRewardVideoAd();
   ad->ShowRewardVideoAd();
   EXPECT_EQ(overlay().CurrentFrame().cards.size(), 1u);
   RunFor(15);
   TapClose();
   ad->ShowRewardVideoAd();
+  engine::log::CaptureInto(nullptr);
   EXPECT_FALSE(overlay().isCovered());
+  EXPECT_NE(captured.find("shown again"), std::string::npos);
 }
 
 TEST_F(SecondKitTest, BrokenPlaybackReportsAVideoErrorAndNoCompletion) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <httplib.h>
 
@@ -42,16 +43,27 @@ int ConfigServer::Bind(std::string& error) {
 }
 
 bool ConfigServer::Serve() {
-  if (port_ < 0) return false;
-  return server_->listen_after_bind();
+  {
+    std::lock_guard lock(mutex_);
+    if (port_ < 0 || stopping_) return false;
+    serveStarted_ = true;
+  }
+  bool served = server_->listen_after_bind();
+  serveReturned_ = true;
+  return served;
 }
 
 void ConfigServer::Stop() {
+  bool started = false;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    started = serveStarted_;
   }
   stopped_.notify_all();
+  // The library ignores a stop that comes before its accept loop has begun, and Serve may have
+  // just been entered; the loop begins at once, so this wait is a few instructions long.
+  while (started && !server_->is_running() && !serveReturned_) std::this_thread::yield();
   server_->stop();
 }
 
@@ -69,19 +81,19 @@ void ConfigServer::Answer(const httplib::Request& request, httplib::Response& re
   if (request.path != kConfigPath) {
     response.status = 404;
     response.set_content("not found\n", "text/plain");
-    fmt::print(stderr, "adconfig-server: GET {} -> 404\n", request.path);
+    Log("GET {} -> 404", request.path);
     return;
   }
   std::string body;
   if (!ReadWhole(options_.file, body)) {
     response.status = 500;
     response.set_content("configuration record unavailable\n", "text/plain");
-    fmt::print(stderr, "adconfig-server: GET {} -> 500: cannot read {}\n", request.path, options_.file);
+    Log("GET {} -> 500: cannot read {}", request.path, options_.file);
     return;
   }
   response.status = 200;
   response.set_content(body, "application/json; charset=utf-8");
-  fmt::print(stderr, "adconfig-server: GET {} -> 200 ({} bytes)\n", request.path, body.size());
+  Log("GET {} -> 200 ({} bytes)", request.path, body.size());
 }
 
 }  // namespace adconfig

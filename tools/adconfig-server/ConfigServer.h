@@ -4,6 +4,8 @@
 // listens on 127.0.0.1 only. A file that cannot be read answers 500 with a short body that names
 // no path (the path goes to standard error). The file is served as it is, valid JSON or not, so
 // clients can be tested against broken records too.
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -41,6 +43,11 @@ class ConfigServer {
 
  private:
   void Answer(const httplib::Request& request, httplib::Response& response);
+  template <class... Args>
+  void Log(fmt::format_string<Args...> format, Args&&... args) {
+    if (!options_.quiet)
+      fmt::print(stderr, "adconfig-server: {}\n", fmt::format(format, std::forward<Args>(args)...));
+  }
   // Waits, or returns false at once when the server stops meanwhile.
   bool WaitUnlessStopped(std::chrono::milliseconds duration);
 
@@ -50,6 +57,8 @@ class ConfigServer {
   std::mutex mutex_;
   std::condition_variable stopped_;
   bool stopping_ = false;
+  bool serveStarted_ = false;
+  std::atomic<bool> serveReturned_{false};
 };
 
 }  // namespace adconfig

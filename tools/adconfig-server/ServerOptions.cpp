@@ -24,6 +24,7 @@ ServerOptionsResult ParseServerOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--hang") o.hang = true;
+    else if (arg == "--quiet") o.quiet = true;
     else if (arg == "--file") o.file = args[++i];
     else if (arg == "--port") {
       if (!ParseWhole(args[++i], 0, 65535, o.port)) {
@@ -54,6 +55,7 @@ std::string ServerUsage() {
          "  --port N        the port (default 5000; 0 picks a free one)\n"
          "  --delay MS      wait MS milliseconds before every answer\n"
          "  --hang          accept connections but never answer\n"
+         "  --quiet         no line on standard error for each request\n"
          "  --help          this text\n";
 }
 

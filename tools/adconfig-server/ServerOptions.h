@@ -10,6 +10,7 @@ struct ServerOptions {
   std::string file;   // the JSON record served for the configuration path
   bool hang = false;  // accept connections and never answer (for client timeout tests)
   int delayMs = 0;    // wait this long before every answer
+  bool quiet = false; // no line on standard error per request
   bool help = false;
 };
 
