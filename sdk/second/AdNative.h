@@ -1,7 +1,7 @@
 #pragma once
 // The second kit's loader: one object serves every load. Each load runs in the background and
-// ends with exactly one of its listener's load or error calls, on the kit's delivery thread.
-// Main thread.
+// ends with exactly one of its listener's load or error calls, on the kit's delivery thread; the
+// kit holds the listener until then and lets go of it afterwards. Main thread.
 #include <memory>
 
 #include "sdk/second/AdSlot.h"

@@ -144,7 +144,8 @@ TEST_F(SecondKitTest, ListenersOnTheKitThreadReachTheMainLoopThroughTheExecutor)
     std::thread::id& ranOn_;
   };
   std::thread::id ranOn;
-  loader->LoadRewardVideoAd(RewardedSlot(), std::make_shared<HandOver>(log, ranOn));
+  auto listener = std::make_shared<HandOver>(log, ranOn);  // the kit lets go of it after the load
+  loader->LoadRewardVideoAd(RewardedSlot(), listener);
   FinishLoads();
   EXPECT_NE(log.Threads().at(0), mainThread);
   EXPECT_EQ(ranOn, std::thread::id());
