@@ -34,7 +34,7 @@ void BannerView::Place() {
   sim::AdOverlay* overlay = core_->overlay();
   if (!overlay || state_ != State::Loaded || banner_) return;
   // A smart banner spans the screen's width; its height comes from the overlay's layout.
-  banner_ = overlay->ShowBanner(sim::AdBannerSpec{}, sim::AdBannerEvents{});
+  banner_ = overlay->ShowBanner(sim::AdBannerOptions{}, sim::AdBannerEvents{});
 }
 
 void BannerView::Destroy() {

@@ -54,7 +54,7 @@ void FullScreenAd::ShowOnMainThread() {
   }
   const sim::KitSettings& s = core_->settings();
   sim::DeliveryThread where = s.deliveryThread;
-  sim::AdCardSpec spec{format_, s.adSeconds, s.closeButtonAfterSeconds, s.autoClose, s.playbackFails};
+  sim::AdCardOptions options{format_, s.adSeconds, s.closeButtonAfterSeconds, s.autoClose, s.playbackFails};
   std::shared_ptr<FullScreenAd> self = shared_from_this();
   sim::AdCardEvents events;
   events.shown = [self, where] { self->DeliverUnlessDestroyed(where, self->OnAdOpening); };
@@ -62,7 +62,7 @@ void FullScreenAd::ShowOnMainThread() {
     if (!self->isDestroyed()) self->OnWatchedToEnd(where);
   };
   events.closed = [self, where](bool) { self->Closed(where); };
-  card_ = overlay->ShowCard(spec, std::move(events));
+  card_ = overlay->ShowCard(options, std::move(events));
 }
 
 void FullScreenAd::Closed(sim::DeliveryThread where) {

@@ -34,14 +34,14 @@ void ExpressAd::Place(std::shared_ptr<ExpressAdInteractionListener> listener,
   }
   const sim::KitSettings& settings = core_->settings();
   sim::DeliveryThread where = settings.deliveryThread;
-  sim::AdBannerSpec spec;
+  sim::AdBannerOptions options;
   if (const auto& size = slot_.expressViewSize()) {
-    spec.widthDp = size->width;
-    spec.heightDp = size->height;
+    options.widthDp = size->width;
+    options.heightDp = size->height;
   }
-  spec.hasDislikeButton = true;
-  spec.dislikeRefused = settings.dislikeRefused;
-  spec.slideIntervalMs = slideIntervalMs_;
+  options.hasDislikeButton = true;
+  options.dislikeRefused = settings.dislikeRefused;
+  options.slideIntervalMs = slideIntervalMs_;
 
   std::shared_ptr<sim::KitCore> core = core_;
   auto deliver = [core, where](std::function<void()> fn) { core->Deliver(where, std::move(fn)); };
@@ -63,7 +63,7 @@ void ExpressAd::Place(std::shared_ptr<ExpressAdInteractionListener> listener,
     events.dislikeRefused = [deliver, dislike] { deliver([dislike] { dislike->OnRefuse(); }); };
   }
   listener_ = listener;
-  banner_ = overlay->ShowBanner(spec, std::move(events));
+  banner_ = overlay->ShowBanner(options, std::move(events));
 }
 
 void ExpressAd::Remove() {

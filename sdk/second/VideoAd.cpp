@@ -27,7 +27,7 @@ void VideoAd::ShowOnMainThread() {
     return;
   }
   const sim::KitSettings& s = core_->settings();
-  sim::AdCardSpec spec{format_, s.adSeconds, s.closeButtonAfterSeconds, s.autoClose, s.playbackFails};
+  sim::AdCardOptions options{format_, s.adSeconds, s.closeButtonAfterSeconds, s.autoClose, s.playbackFails};
   std::shared_ptr<VideoAd> self = shared_from_this();
   sim::AdCardEvents events;
   events.shown = [self] { self->OnShown(); };
@@ -38,7 +38,7 @@ void VideoAd::ShowOnMainThread() {
     if (self->download_) self->download_->Tap();
   };
   events.closed = [self](bool watchedToEnd) { self->OnClosed(watchedToEnd); };
-  overlay->ShowCard(spec, std::move(events));
+  overlay->ShowCard(options, std::move(events));
 }
 
 void VideoAd::Deliver(std::function<void()> fn) { core_->Deliver(core_->settings().deliveryThread, std::move(fn)); }

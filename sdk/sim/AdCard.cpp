@@ -10,11 +10,11 @@ void Call(const std::function<void()>& fn) {
 }
 }  // namespace
 
-AdCard::AdCard(const AdCardSpec& spec, AdCardEvents events) : spec_(spec), events_(std::move(events)) {}
+AdCard::AdCard(const AdCardOptions& options, AdCardEvents events) : options_(options), events_(std::move(events)) {}
 
 void AdCard::Begin() {
   Call(events_.shown);
-  if (spec_.playbackFails) {
+  if (options_.playbackFails) {
     broken_ = true;
     state_ = CardState::CloseAvailable;
     Call(events_.videoError);
@@ -22,7 +22,7 @@ void AdCard::Begin() {
 }
 
 double AdCard::closeAvailableAt() const {
-  return std::clamp(spec_.closeButtonAfterSeconds, 0.0, std::max(spec_.durationSeconds, 0.0));
+  return std::clamp(options_.closeButtonAfterSeconds, 0.0, std::max(options_.durationSeconds, 0.0));
 }
 
 void AdCard::Advance(double seconds) {
@@ -30,10 +30,10 @@ void AdCard::Advance(double seconds) {
   if (state_ == CardState::Showing) state_ = CardState::Countdown;
   elapsed_ += std::max(seconds, 0.0);
   if (state_ == CardState::Countdown && elapsed_ >= closeAvailableAt()) state_ = CardState::CloseAvailable;
-  if (!finished_ && elapsed_ >= spec_.durationSeconds) {
+  if (!finished_ && elapsed_ >= options_.durationSeconds) {
     finished_ = true;
     Call(events_.countdownFinished);
-    if (spec_.autoClose && state_ != CardState::Closed) Close();
+    if (options_.autoClose && state_ != CardState::Closed) Close();
   }
 }
 
@@ -54,7 +54,7 @@ void AdCard::Close() {
 
 double AdCard::remainingSeconds() const {
   if (broken_) return 0;
-  return std::max(spec_.durationSeconds - elapsed_, 0.0);
+  return std::max(options_.durationSeconds - elapsed_, 0.0);
 }
 
 std::string AdCard::countdownText() const {

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "sdk/sim/AdCardEvents.h"
-#include "sdk/sim/AdCardSpec.h"
+#include "sdk/sim/AdCardOptions.h"
 #include "sdk/sim/CardState.h"
 
 namespace sdk::sim {
 
 class AdCard {
  public:
-  AdCard(const AdCardSpec& spec, AdCardEvents events);
+  AdCard(const AdCardOptions& options, AdCardEvents events);
 
   // Puts the card on screen: reports it shown (and a broken playback at once).
   void Begin();
@@ -26,7 +26,7 @@ class AdCard {
   // Removes the card without reporting anything (its ad object was destroyed).
   void Dismiss() { state_ = CardState::Closed; }
 
-  const AdCardSpec& spec() const { return spec_; }
+  const AdCardOptions& options() const { return options_; }
   CardState state() const { return state_; }
   bool closeButtonVisible() const { return state_ == CardState::CloseAvailable; }
   bool countdownFinished() const { return finished_; }
@@ -38,7 +38,7 @@ class AdCard {
   void Close();
   double closeAvailableAt() const;
 
-  AdCardSpec spec_;
+  AdCardOptions options_;
   AdCardEvents events_;
   CardState state_ = CardState::Showing;
   double elapsed_ = 0;

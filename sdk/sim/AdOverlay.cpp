@@ -25,9 +25,9 @@ AdOverlay::AdOverlay(OverlayLayout layout)
 
 AdOverlay& AdOverlay::Current() { return engine::Engine::current().Get<AdOverlay>(); }
 
-AdOverlay::Handle AdOverlay::ShowCard(const AdCardSpec& spec, AdCardEvents events) {
+AdOverlay::Handle AdOverlay::ShowCard(const AdCardOptions& options, AdCardEvents events) {
   Handle handle = nextHandle_++;
-  cards_.push_back(std::make_unique<CardEntry>(CardEntry{handle, AdCard(spec, std::move(events))}));
+  cards_.push_back(std::make_unique<CardEntry>(CardEntry{handle, AdCard(options, std::move(events))}));
   CardEntry* entry = cards_.back().get();
   entry->card.Begin();
   DropClosedCards();
@@ -40,9 +40,9 @@ void AdOverlay::RemoveCard(Handle card) {
   DropClosedCards();
 }
 
-AdOverlay::Handle AdOverlay::ShowBanner(const AdBannerSpec& spec, AdBannerEvents events) {
+AdOverlay::Handle AdOverlay::ShowBanner(const AdBannerOptions& options, AdBannerEvents events) {
   Handle handle = nextHandle_++;
-  banners_.push_back(std::make_unique<BannerEntry>(BannerEntry{handle, AdBanner(spec, std::move(events))}));
+  banners_.push_back(std::make_unique<BannerEntry>(BannerEntry{handle, AdBanner(options, std::move(events))}));
   banners_.back()->banner.Begin(layout_, screen_);
   return handle;
 }
@@ -98,7 +98,7 @@ bool AdOverlay::TapBanner(float x, float y) {
     if (!banner.Area(layout_, screen_).Contains(x, y)) continue;
     AdBannerEvents events = banner.events();
     if (banner.DislikeButton(layout_, screen_).Contains(x, y)) {
-      if (banner.spec().dislikeRefused) {
+      if (banner.options().dislikeRefused) {
         if (events.dislikeRefused) events.dislikeRefused();
       } else {
         dislike_.emplace((*it)->handle);
@@ -119,7 +119,7 @@ OverlayFrame AdOverlay::CurrentFrame() const {
   for (const auto& entry : banners_) {
     const AdBanner& banner = entry->banner;
     frame.banners.push_back({banner.Area(layout_, screen_), banner.CreativeIndex(layout_.expressCreatives()),
-                             layout_.expressCreatives(), banner.spec().hasDislikeButton,
+                             layout_.expressCreatives(), banner.options().hasDislikeButton,
                              banner.DislikeButton(layout_, screen_)});
   }
   if (dislike_) {
@@ -130,10 +130,10 @@ OverlayFrame AdOverlay::CurrentFrame() const {
   ScreenRect whole{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
   for (const auto& entry : cards_) {
     const AdCard& card = entry->card;
-    frame.cards.push_back({card.spec().format, card.state(), whole, card.countdownText(),
+    frame.cards.push_back({card.options().format, card.state(), whole, card.countdownText(),
                            card.closeButtonVisible(), layout_.CloseButton(screen_),
-                           card.spec().format == AdFormat::RewardedVideo && card.countdownFinished(),
-                           card.spec().playbackFails});
+                           card.options().format == AdFormat::RewardedVideo && card.countdownFinished(),
+                           card.options().playbackFails});
   }
   return frame;
 }

@@ -35,10 +35,10 @@ class AdOverlay : public engine::Subsystem {
   static AdOverlay& Current();
 
   // Puts a card on top of everything and reports it shown. Returns its handle.
-  Handle ShowCard(const AdCardSpec& spec, AdCardEvents events);
+  Handle ShowCard(const AdCardOptions& options, AdCardEvents events);
   // Takes a card away without reporting anything (its ad object was destroyed).
   void RemoveCard(Handle card);
-  Handle ShowBanner(const AdBannerSpec& spec, AdBannerEvents events);
+  Handle ShowBanner(const AdBannerOptions& options, AdBannerEvents events);
   // Takes a banner away (and its dislike dialog) without reporting anything.
   void RemoveBanner(Handle banner);
   void SetBannerSlideInterval(Handle banner, int milliseconds);

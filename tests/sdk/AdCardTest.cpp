@@ -12,16 +12,16 @@ class AdCardTest : public ::testing::Test {
  protected:
   std::vector<std::string> events;
 
-  AdCard Make(AdCardSpec spec) {
+  AdCard Make(AdCardOptions options) {
     AdCardEvents e;
     e.shown = [this] { events.push_back("shown"); };
     e.videoError = [this] { events.push_back("error"); };
     e.countdownFinished = [this] { events.push_back("finished"); };
     e.tapped = [this] { events.push_back("tapped"); };
     e.closed = [this](bool watched) { events.push_back(watched ? "closed watched" : "closed early"); };
-    return AdCard(spec, e);
+    return AdCard(options, e);
   }
-  static AdCardSpec Rewarded(double duration = 15, double closeAfter = 5) {
+  static AdCardOptions Rewarded(double duration = 15, double closeAfter = 5) {
     return {AdFormat::RewardedVideo, duration, closeAfter, false, false};
   }
 };
@@ -63,9 +63,9 @@ TEST_F(AdCardTest, TheCloseButtonDoesNothingBeforeItShows) {
 }
 
 TEST_F(AdCardTest, TheEndIsReportedBeforeTheCloseEvenWithinOneFrame) {
-  AdCardSpec spec = Rewarded(2, 1);
-  spec.autoClose = true;
-  AdCard card = Make(spec);
+  AdCardOptions options = Rewarded(2, 1);
+  options.autoClose = true;
+  AdCard card = Make(options);
   card.Begin();
   card.Advance(0.25);  // Frames longer than the whole video still keep the order
   card.Advance(5);
@@ -85,9 +85,9 @@ TEST_F(AdCardTest, ACloseButtonLaterThanTheVideoAppearsAtItsEnd) {
 }
 
 TEST_F(AdCardTest, BrokenPlaybackReportsAnErrorAndCanBeClosedAtOnceWithoutAnEnd) {
-  AdCardSpec spec = Rewarded();
-  spec.playbackFails = true;
-  AdCard card = Make(spec);
+  AdCardOptions options = Rewarded();
+  options.playbackFails = true;
+  AdCard card = Make(options);
   card.Begin();
   EXPECT_TRUE(card.closeButtonVisible());
   EXPECT_EQ(card.countdownText(), "");

@@ -7,7 +7,7 @@
 namespace sdk::testing {
 namespace {
 
-using sim::AdCardSpec;
+using sim::AdCardOptions;
 using sim::AdFormat;
 using sim::CardState;
 
@@ -21,11 +21,11 @@ class AdOverlayTest : public KitTest {
     return overlay().ShowCard({AdFormat::RewardedVideo, duration, closeAfter, false, false}, e);
   }
   sim::AdOverlay::Handle ShowBanner(bool dislike, bool refused = false) {
-    sim::AdBannerSpec spec;
-    spec.widthDp = 10000;  // wider than any screen: clamped to it
-    spec.heightDp = 40;
-    spec.hasDislikeButton = dislike;
-    spec.dislikeRefused = refused;
+    sim::AdBannerOptions options;
+    options.widthDp = 10000;  // wider than any screen: clamped to it
+    options.heightDp = 40;
+    options.hasDislikeButton = dislike;
+    options.dislikeRefused = refused;
     sim::AdBannerEvents e;
     e.tapped = [this] { log.Add("banner tapped"); };
     e.dislikeSelected = [this](int index, const std::string& reason) {
@@ -33,7 +33,7 @@ class AdOverlayTest : public KitTest {
     };
     e.dislikeCancelled = [this] { log.Add("cancelled"); };
     e.dislikeRefused = [this] { log.Add("refused"); };
-    return overlay().ShowBanner(spec, e);
+    return overlay().ShowBanner(options, e);
   }
   sim::BannerFace Banner() { return overlay().CurrentFrame().banners.at(0); }
 };

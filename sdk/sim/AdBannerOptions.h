@@ -5,7 +5,7 @@
 
 namespace sdk::sim {
 
-struct AdBannerSpec {
+struct AdBannerOptions {
   std::optional<float> widthDp;
   std::optional<float> heightDp;
   bool hasDislikeButton = false;

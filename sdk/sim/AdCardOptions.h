@@ -4,7 +4,7 @@
 
 namespace sdk::sim {
 
-struct AdCardSpec {
+struct AdCardOptions {
   AdFormat format = AdFormat::Interstitial;
   double durationSeconds = 15;
   double closeButtonAfterSeconds = 5;
