@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -49,15 +50,37 @@ int RunGame(const Options& options) {
   // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
   if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
 
+  std::unique_ptr<engine::Display> display;
+  if (!options.headless) {
+    display = engine::Display::Open({options.fullscreen}, error);
+    if (!display) {
+      engine::log::Error("cannot open the window: {}", error);
+      return 1;
+    }
+  }
+  // A screenshot shows the frame at an exact game time, so that run steps the virtual clock.
+  const bool screenshot = !options.screenshotFile.empty();
+  if (screenshot && !display) {
+    engine::log::Error("--screenshot needs a window (leave out --headless)");
+    return 2;
+  }
+
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {
+    if (display && !display->PumpEvents()) break;
     double frameSeconds = kHeadlessFrameSeconds;
-    if (!options.headless) {
+    if (!options.headless && !screenshot) {
       auto now = std::chrono::steady_clock::now();
       frameSeconds = std::chrono::duration<double>(now - last).count();
       last = now;
     }
     engine.Frame(frameSeconds);
+    if (screenshot && engine::Time::time() >= *options.screenshotAt - 1e-9) {
+      std::string error;
+      if (!display->SaveScreenshot(options.screenshotFile, error)) engine::log::Error("screenshot: {}", error);
+      break;
+    }
+    if (display) display->Present(!screenshot);
     if (options.quitAfter && engine::Time::unscaledTime() >= *options.quitAfter) break;
     if (NothingToRun(engine) && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {
       engine::log::Info("no scene to run; exiting");

@@ -31,11 +31,12 @@ set(TEXTS_WORK_DIR ${CMAKE_BINARY_DIR}/fontsubset)
 set(TEXTS_FONT_DIR ${PRICKLY_GENERATED_ASSETS}/Fonts)
 
 # Everything whose characters can reach the screen: the text assets and the string literals of
-# the code. Adding or removing such a file re-runs the configuration, which rewrites the list.
+# the code, the showcase scenes of tests/helpers included. Adding or removing such a file re-runs the configuration, which rewrites the list.
 file(GLOB_RECURSE TEXTS_SCANNED_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
   ${CMAKE_SOURCE_DIR}/assets/*.txt ${CMAKE_SOURCE_DIR}/assets/*.json
   ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/game/*.h
-  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h)
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h
+  ${CMAKE_SOURCE_DIR}/tests/helpers/*.cpp)
 list(SORT TEXTS_SCANNED_FILES)
 list(JOIN TEXTS_SCANNED_FILES "\n" TEXTS_FILE_LIST_CONTENT)
 set(TEXTS_FILE_LIST ${TEXTS_WORK_DIR}/scanned-files.txt)

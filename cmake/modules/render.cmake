@@ -1,0 +1,37 @@
+# Window, renderer, input and UI. FreeType gives the UI its glyph metrics and bitmaps directly:
+# layout needs exact unhinted advances and rasterising needs per-size bitmaps, neither of which
+# SDL_ttf's surface-based interface serves.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(engine PUBLIC PkgConfig::FREETYPE)
+
+# The showcase scene: a window to look at, and the frame the display test checks.
+add_executable(render_showcase tests/helpers/RenderShowcase.cpp tests/helpers/ShowcaseScene.cpp)
+target_link_libraries(render_showcase PRIVATE engine)
+target_compile_definitions(render_showcase PRIVATE PRICKLY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+add_dependencies(render_showcase assets)
+
+# Tests that need a display run under xvfb-run with Mesa's software renderer; they are skipped
+# cleanly on a machine without xvfb-run.
+if(PRICKLY_TESTS)
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME render.showcase_screenshot
+      COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${XVFB_RUN} -DSHOWCASE=$<TARGET_FILE:render_showcase>
+              -DSHOT=${CMAKE_BINARY_DIR}/showcase.png -P ${CMAKE_SOURCE_DIR}/tests/helpers/CheckShowcaseShot.cmake)
+    add_test(NAME render.game_screenshot
+      COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:prickly-roam> --screenshot
+              ${CMAKE_BINARY_DIR}/game.png --at 0.2)
+  else()
+    add_test(NAME render.showcase_screenshot COMMAND ${CMAKE_COMMAND} -E echo "xvfb-run is missing: skipped")
+    set_tests_properties(render.showcase_screenshot PROPERTIES SKIP_REGULAR_EXPRESSION "skipped")
+  endif()
+endif()
+
+# One frame of the showcase scene, headless and drawn (run by hand: xvfb-run -a build/<preset>/render_bench).
+find_package(benchmark CONFIG QUIET)
+if(benchmark_FOUND)
+  add_executable(render_bench bench/render/FrameBench.cpp tests/helpers/ShowcaseScene.cpp)
+  target_include_directories(render_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/helpers)
+  target_link_libraries(render_bench PRIVATE engine benchmark::benchmark_main)
+  target_compile_definitions(render_bench PRIVATE PRICKLY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+endif()

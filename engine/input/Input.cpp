@@ -1,0 +1,63 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+std::string Input::Normal(std::string_view name) {
+  std::string out(name);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+void Input::QueuePointer(const PointerInput& input) { queue_.push_back({Queued::Kind::Pointer, input, {}, 0}); }
+
+void Input::QueueKey(std::string_view name, bool down) {
+  queue_.push_back({Queued::Kind::Button, {}, Normal(name), down ? 1.0f : 0.0f});
+}
+
+void Input::QueuePadButton(std::string_view name, bool down) {
+  queue_.push_back({Queued::Kind::Button, {}, PadName(name), down ? 1.0f : 0.0f});
+}
+
+void Input::QueuePadAxis(std::string_view name, float value) {
+  queue_.push_back({Queued::Kind::Axis, {}, Normal(name), std::clamp(value, -1.0f, 1.0f)});
+}
+
+float Input::GetPadAxis(std::string_view name) const {
+  auto it = axes_.find(Normal(name));
+  return it == axes_.end() ? 0.0f : it->second;
+}
+
+void Input::OnPhase(Phase phase) {
+  if (phase != Phase::Input) return;
+  pressed_.clear();
+  released_.clear();
+  // A listener may queue more (a key binding pressing a button); those wait for the next frame.
+  std::vector<Queued> batch;
+  batch.swap(queue_);
+  for (const Queued& q : batch) Apply(q);
+}
+
+void Input::Apply(const Queued& q) {
+  switch (q.kind) {
+    case Queued::Kind::Button:
+      if (q.value > 0) {
+        if (held_.insert(q.name).second) pressed_.insert(q.name);
+      } else if (held_.erase(q.name)) {
+        released_.insert(q.name);
+      }
+      break;
+    case Queued::Kind::Axis:
+      axes_[q.name] = q.value;
+      break;
+    case Queued::Kind::Pointer:
+      if (q.pointer.phase == PointerPhase::Up) pointersDown_.erase(q.pointer.pointerId);
+      else pointersDown_[q.pointer.pointerId] = q.pointer.position;
+      if (listener_) listener_->OnPointerInput(q.pointer);
+      break;
+  }
+}
+
+}  // namespace engine

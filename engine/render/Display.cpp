@@ -1,0 +1,182 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/GlRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/Engine.h"
+
+namespace engine {
+namespace {
+
+bool CreateContext(SDL_Window* window, void*& context, bool& isEs) {
+  struct Attempt {
+    int profile, major, minor;
+  };
+  const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+  for (const Attempt& a : attempts) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, a.minor);
+    context = SDL_GL_CreateContext(window);
+    if (context) {
+      isEs = a.profile == SDL_GL_CONTEXT_PROFILE_ES;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string KeyName(SDL_Scancode code) {
+  // The system back key of phones is the game's back button, as Escape is on desktops.
+  if (code == SDL_SCANCODE_AC_BACK) return Input::kBackKey;
+  return SDL_GetScancodeName(code);
+}
+
+// Touch ids are 64-bit and arbitrary; keep them non-negative so they never meet the mouse's id
+// or the key bindings' synthetic ones.
+int FingerId(SDL_FingerID id) { return int(std::uint64_t(id) & 0x3fffffff); }
+
+}  // namespace
+
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  int width = Screen::kDefaultWidth, height = Screen::kDefaultHeight;
+  SDL_Rect usable;
+  if (!options.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Keep the landscape shape on a desktop smaller than the default window.
+    float fit = std::min({1.0f, float(usable.w) / width, float(usable.h) / height});
+    width = int(width * fit), height = int(height * fit);
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::unique_ptr<Display> display(new Display());
+  display->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, flags);
+  bool isEs = false;
+  if (!display->window_ || !CreateContext(display->window_, display->context_, isEs)) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(1);
+  auto device = std::make_unique<GlRenderDevice>(isEs);
+  std::string why;
+  if (!device->ok(&why)) {
+    error = "shaders do not build: " + why;
+    return nullptr;
+  }
+  log::Info("display: {} × {}, {}", width, height, reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  Engine::current().Get<RenderSystem>().SetDevice(std::move(device));
+  display->UpdateScreenSize();
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
+  return display;
+}
+
+Display::~Display() {
+  if (Engine::exists()) Engine::current().Get<RenderSystem>().SetDevice(nullptr);
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+void Display::UpdateScreenSize() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  engine::Engine::current().Get<engine::Screen>().SetSize(w, h);
+}
+
+bool Display::PumpEvents() {
+  Input& input = Engine::current().Get<Input>();
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.QueuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                            PointerInput::kMousePointer, MousePosition(e.button.x, e.button.y), nullptr});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.QueuePointer({PointerPhase::Move, PointerInput::kMousePointer, MousePosition(e.motion.x, e.motion.y), nullptr});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                             : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                      : PointerPhase::Move;
+        glm::vec2 at(e.tfinger.x * engine::Engine::current().Get<engine::Screen>().width(), (1.0f - e.tfinger.y) * engine::Engine::current().Get<engine::Screen>().height());
+        input.QueuePointer({phase, FingerId(e.tfinger.fingerId), at, nullptr});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!e.key.repeat) input.QueueKey(KeyName(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+        break;
+      case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)))
+          input.QueuePadButton(name, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)))
+          input.QueuePadAxis(name, e.caxis.value / 32767.0f);
+        break;
+      default: break;
+    }
+  }
+  return open;
+}
+
+glm::vec2 Display::MousePosition(int x, int y) const {
+  // Window coordinates (top-left origin, in window units) to drawable pixels from the bottom-left.
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = float(engine::Engine::current().Get<engine::Screen>().width()) / std::max(ww, 1), sy = float(engine::Engine::current().Get<engine::Screen>().height()) / std::max(wh, 1);
+  return {x * sx, engine::Engine::current().Get<engine::Screen>().height() - y * sy};
+}
+
+void Display::Present(bool pace) {
+  SDL_GL_SwapWindow(window_);
+  auto now = std::chrono::steady_clock::now();
+  int fps = engine::Engine::current().Get<engine::Application>().targetFrameRate();
+  if (pace && fps > 0 && lastPresent_.time_since_epoch().count() != 0) {
+    // Vsync may be off or ignored (a virtual display): sleep out what the frame has left.
+    auto due = lastPresent_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    if (now < due) {
+      std::this_thread::sleep_until(due);
+      now = due;
+    }
+  }
+  lastPresent_ = now;
+}
+
+bool Display::SaveScreenshot(const std::string& file, std::string& error) {
+  return engine::SaveScreenshot(Engine::current().Get<RenderSystem>().device(), file, error);
+}
+
+}  // namespace engine

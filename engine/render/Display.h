@@ -1,0 +1,45 @@
+#pragma once
+// The game's window: an SDL2 window with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is
+// what the platform offers), landscape, 1920 × 1080 by default (smaller when the desktop is),
+// resizable, or the whole screen. Opening it gives the running engine's renderer the OpenGL
+// device. Each frame the game pumps its events into the input layer (touches, mouse, keys, game
+// pads, resizes, quit) and presents what was drawn, paced to the Application target frame rate with vsync
+// or by sleeping.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct DisplayOptions {
+  bool fullscreen = false;
+  std::string title = "PricklyRoam";
+};
+
+class Display {
+ public:
+  ~Display();
+  // nullptr with the reason when no window or context can be made.
+  static std::unique_ptr<Display> Open(const DisplayOptions& options, std::string& error);
+
+  // Hands the window's events to the input layer; false once the player closes the window.
+  bool PumpEvents();
+  // Shows the frame; with pace, waits out the rest of the frame's time.
+  void Present(bool pace = true);
+  bool SaveScreenshot(const std::string& file, std::string& error);
+
+ private:
+  Display() = default;
+  void UpdateScreenSize();
+  glm::vec2 MousePosition(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::chrono::steady_clock::time_point lastPresent_{};
+};
+
+}  // namespace engine

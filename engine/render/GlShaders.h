@@ -1,0 +1,13 @@
+#pragma once
+// The renderer's GLSL, written once for OpenGL 3.3 core and OpenGL ES 3.0: each source is the
+// body after the #version line, which the device puts in front for the context it runs on.
+namespace engine::glsl {
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kQuadVertex;
+extern const char* const kQuadFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace engine::glsl

@@ -1,0 +1,41 @@
+#pragma once
+// Triangles in memory and, once drawn, on the render device. Colours are linear RGBA bytes.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct MeshVertex {
+  glm::vec3 position{0.0f};
+  glm::vec3 normal{0.0f, 1.0f, 0.0f};
+  glm::u8vec4 color{255};
+  glm::vec2 uv{0.0f};
+};
+
+struct Bounds {
+  glm::vec3 min{0.0f}, max{0.0f};
+  glm::vec3 center() const { return (min + max) * 0.5f; }
+  float radius() const { return glm::length(max - min) * 0.5f; }
+  void Encapsulate(const glm::vec3& p) { min = glm::min(min, p), max = glm::max(max, p); }
+};
+
+class Mesh {
+ public:
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;  // triangles
+
+  Bounds bounds() const;
+  void Touch() { ++version_; }
+  std::uint64_t version() const { return version_; }
+
+  // Device bookkeeping.
+  std::uint32_t deviceHandle = 0;
+  std::uint64_t deviceVersion = 0;
+
+ private:
+  std::uint64_t version_ = 1;
+};
+
+}  // namespace engine

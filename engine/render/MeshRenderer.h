@@ -1,0 +1,46 @@
+#pragma once
+// Draws a model at its object. The model's nodes follow child objects of the same path when
+// they exist (so an animator that moves "Body/Arm" moves that part), and their rest poses
+// otherwise. A part blends when its material does, when the tint's alpha is below 1, or when
+// additive is set; rim adds a glow at grazing angles (the shield bubble).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Model;
+class GameObject;
+
+class MeshRenderer : public Component {
+ public:
+  std::string model;          // resource path: "Models/Cactus/3.glb", or "Primitives/Sphere"
+  glm::vec4 color{1.0f};      // multiplies every material (linear); alpha below 1 blends
+  bool additive = false;
+  float rimStrength = 0.0f;
+  float rimPower = 2.0f;
+
+  void Reflect(Reflector& r) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The loaded model (loaded when the path changes); nullptr without one.
+  Model* loadedModel();
+  // World matrix of every node of the model, in its node order.
+  const std::vector<glm::mat4>& NodeMatrices();
+  // Looks for the node objects again (after children were added or removed).
+  void RebindNodes() { bound_ = false; }
+
+ private:
+  std::shared_ptr<Model> model_;
+  std::string loaded_;
+  std::vector<Ref<GameObject>> nodeObjects_;
+  std::vector<glm::mat4> matrices_;
+  bool bound_ = false;
+};
+
+}  // namespace engine

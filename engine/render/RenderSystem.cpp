@@ -1,0 +1,227 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace engine {
+namespace {
+
+glm::vec3 Linear(const glm::vec4& srgb) { return glm::pow(glm::vec3(srgb), glm::vec3(2.2f)); }
+
+// Sphere-against-frustum test on the planes of the view-projection matrix (Gribb & Hartmann).
+class Frustum {
+ public:
+  explicit Frustum(const glm::mat4& m) {
+    glm::mat4 t = glm::transpose(m);
+    planes_[0] = t[3] + t[0], planes_[1] = t[3] - t[0];
+    planes_[2] = t[3] + t[1], planes_[3] = t[3] - t[1];
+    planes_[4] = t[3] + t[2], planes_[5] = t[3] - t[2];
+    for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
+  }
+  bool Sees(const glm::vec3& center, float radius) const {
+    for (const glm::vec4& p : planes_)
+      if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
+  }
+
+ private:
+  glm::vec4 planes_[6];
+};
+
+struct BatchKey {
+  Mesh* mesh;
+  const Material* material;
+  float rimStrength, rimPower;
+  bool operator<(const BatchKey& o) const {
+    return std::tie(mesh, material, rimStrength, rimPower) < std::tie(o.mesh, o.material, o.rimStrength, o.rimPower);
+  }
+};
+
+// A blended thing drawn in the far-to-near pass: one mesh part or one particle system.
+struct BlendedItem {
+  float distance;
+  Mesh* mesh = nullptr;
+  Material material;
+  SurfaceEffects effects;
+  MeshInstance instance;
+  ParticleSystem* particles = nullptr;
+};
+
+float MaxScale(const glm::mat4& m) {
+  return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+template <class T>
+void AddTo(std::vector<Ref<T>>& list, T& item) {
+  list.emplace_back(&item);
+}
+
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
+  std::erase_if(list, [&](const Ref<T>& r) { return !r || r.get() == &item; });
+}
+
+}  // namespace
+
+void RenderSystem::Register(Camera& item) { AddTo(cameras_, item); }
+void RenderSystem::Unregister(Camera& item) { RemoveFrom(cameras_, item); }
+void RenderSystem::Register(Light& item) { AddTo(lights_, item); }
+void RenderSystem::Unregister(Light& item) { RemoveFrom(lights_, item); }
+void RenderSystem::Register(RenderSettings& item) { AddTo(settings_, item); }
+void RenderSystem::Unregister(RenderSettings& item) { RemoveFrom(settings_, item); }
+void RenderSystem::Register(MeshRenderer& item) { AddTo(meshes_, item); }
+void RenderSystem::Unregister(MeshRenderer& item) { RemoveFrom(meshes_, item); }
+void RenderSystem::Register(ParticleSystem& item) { AddTo(particles_, item); }
+void RenderSystem::Unregister(ParticleSystem& item) { RemoveFrom(particles_, item); }
+void RenderSystem::Register(BlobShadow& item) { AddTo(shadows_, item); }
+void RenderSystem::Unregister(BlobShadow& item) { RemoveFrom(shadows_, item); }
+
+RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()) {}
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
+  device_ = device ? std::move(device) : std::make_unique<NullRenderDevice>();
+}
+
+void RenderSystem::OnPhase(Phase phase) {
+  if (phase == Phase::Render) RenderFrame();
+}
+
+void RenderSystem::OnSceneUnloading(Scene&) {
+  Model::ReleaseUnused();
+  ReleaseUnusedTextures();
+}
+
+void RenderSystem::RenderFrame() {
+  stats_ = {};
+  device_->BeginFrame(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height());
+  std::vector<Camera*> cameras;
+  for (auto& c : cameras_)
+    if (c && c->isActiveAndEnabled()) cameras.push_back(c.get());
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  if (cameras.empty()) {
+    const glm::vec4 black(0, 0, 0, 1);
+    device_->Clear(&black, true);
+  }
+  for (Camera* camera : cameras) RenderCamera(*camera);
+  uiMesh_.Clear();
+  if (auto* canvases = Engine::current().Find<CanvasSystem>()) canvases->BuildMesh(uiMesh_);
+  if (!uiMesh_.indices.empty()) {
+    device_->DrawUi(uiMesh_);
+    stats_.drawCalls += uiMesh_.runs.size();
+    stats_.uiTriangles = uiMesh_.indices.size() / 3;
+  }
+  device_->EndFrame();
+}
+
+SceneLighting RenderSystem::Lighting(const Camera& camera) const {
+  SceneLighting l;
+  l.viewProjection = camera.ViewProjection();
+  l.cameraPosition = camera.transform().position();
+  for (auto& light : lights_)
+    if (light && light->isActiveAndEnabled()) {
+      l.toLight = -glm::normalize(light->transform().forward());
+      l.lightColor = Linear(light->color) * light->intensity;
+      break;
+    }
+  for (auto& s : settings_)
+    if (s && s->isActiveAndEnabled()) {
+      l.ambientSky = Linear(s->ambientSkyColor) * s->ambientIntensity;
+      l.ambientGround = Linear(s->ambientGroundColor) * s->ambientIntensity;
+      l.fogColor = Linear(s->fogColor);
+      l.fogStart = s->fog ? s->fogStartDistance : 0.0f;
+      l.fogEnd = s->fog ? s->fogEndDistance : 0.0f;
+      break;
+    }
+  return l;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+  if (camera.clearFlags == Camera::ClearFlags::Color) device_->Clear(&camera.backgroundColor, true);
+  else if (camera.clearFlags == Camera::ClearFlags::DepthOnly) device_->Clear(nullptr, true);
+  SceneLighting lighting = Lighting(camera);
+  device_->SetLighting(lighting);
+  Frustum frustum(lighting.viewProjection);
+  glm::vec3 eye = lighting.cameraPosition;
+
+  std::map<BatchKey, std::vector<MeshInstance>> opaque;
+  std::vector<BlendedItem> blended;
+  for (auto& ref : meshes_) {
+    MeshRenderer* r = ref.get();
+    if (!r || !r->isActiveAndEnabled() || !(camera.cullingMask & (1 << r->gameObject().layer))) continue;
+    Model* model = r->loadedModel();
+    if (!model) continue;
+    const std::vector<glm::mat4>& matrices = r->NodeMatrices();
+    for (size_t n = 0; n < model->nodes.size(); ++n) {
+      for (const ModelPart& part : model->nodes[n].parts) {
+        const glm::mat4& world = matrices[n];
+        Bounds b = part.mesh->bounds();
+        glm::vec3 center = glm::vec3(world * glm::vec4(b.center(), 1.0f));
+        if (!frustum.Sees(center, b.radius() * MaxScale(world))) {
+          ++stats_.culled;
+          continue;
+        }
+        const Material& material = model->materials[part.material];
+        bool blends = material.blend != BlendMode::Opaque || r->color.a < 1.0f || r->additive;
+        if (blends) {
+          BlendedItem item{glm::length(center - eye), part.mesh.get(), material, {r->rimStrength, r->rimPower},
+                           {world, r->color}, nullptr};
+          if (r->additive) item.material.blend = BlendMode::Additive;
+          else if (item.material.blend == BlendMode::Opaque) item.material.blend = BlendMode::Alpha;
+          blended.push_back(std::move(item));
+        } else {
+          opaque[{part.mesh.get(), &material, r->rimStrength, r->rimPower}].push_back({world, r->color});
+        }
+      }
+    }
+  }
+  for (auto& [key, instances] : opaque) {
+    device_->DrawMesh(*key.mesh, *key.material, {key.rimStrength, key.rimPower}, instances.data(), instances.size());
+    ++stats_.drawCalls;
+    stats_.meshInstances += instances.size();
+  }
+
+  std::vector<QuadVertex> quads;
+  for (auto& s : shadows_)
+    if (s && s->isActiveAndEnabled() && (camera.cullingMask & (1 << s->gameObject().layer))) s->AppendQuad(quads);
+  if (!quads.empty()) {
+    device_->DrawQuads(quads, SoftDotTexture().get(), BlendMode::Alpha);
+    ++stats_.drawCalls;
+  }
+
+  for (auto& p : particles_)
+    if (p && p->isActiveAndEnabled() && p->particleCount() > 0 && (camera.cullingMask & (1 << p->gameObject().layer)))
+      blended.push_back({glm::length(p->transform().position() - eye), nullptr, {}, {}, {}, p.get()});
+  std::stable_sort(blended.begin(), blended.end(), [](const BlendedItem& a, const BlendedItem& b) { return a.distance > b.distance; });
+  glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+  for (BlendedItem& item : blended) {
+    if (item.particles) {
+      quads.clear();
+      item.particles->AppendQuads(quads, right, up);
+      stats_.particles += quads.size() / 4;
+      device_->DrawQuads(quads, item.particles->texture(), item.particles->additive ? BlendMode::Additive : BlendMode::Alpha);
+    } else {
+      device_->DrawMesh(*item.mesh, item.material, item.effects, &item.instance, 1);
+      ++stats_.meshInstances;
+    }
+    ++stats_.drawCalls;
+  }
+}
+
+}  // namespace engine

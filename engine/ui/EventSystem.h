@@ -1,0 +1,67 @@
+#pragma once
+// Turns raw pointers (touches, the mouse, key bindings) into pointer events on UI objects. Each
+// pointer is tracked on its own, so two fingers work two widgets at once. A press goes to the
+// topmost graphic under the pointer that catches pointers (through every canvas); a press that
+// no UI covers and ends without a drag is a tap on the 3D world: a ray from the main camera
+// through the point, and the components of the collider it hits get OnTap.
+//
+// Drags start once a pointer has moved dragThreshold pixels from its press; from then on its
+// press is no click. The current selection is the interactable control last pressed (nothing
+// after a press elsewhere).
+#include <map>
+
+#include "engine/input/PointerInput.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Subsystem.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class EventSystem : public Subsystem, public PointerListener {
+ public:
+  static constexpr float kDefaultDragThreshold = 10.0f;
+
+  // Joins the input of the running engine.
+  EventSystem();
+  ~EventSystem() override;
+
+  float dragThreshold = kDefaultDragThreshold;  // screen pixels
+
+  void OnPointerInput(const PointerInput& input) override;
+  void OnPhase(Phase phase) override;
+
+  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  void SetSelectedGameObject(GameObject* object) { selected_ = object; }
+
+  // Lays the UI out now unless this frame already did (hit tests and key bindings read it).
+  void EnsureLayout();
+  // Graphics that catch pointers under the screen point, topmost first.
+  std::vector<UiHit> RaycastAll(const glm::vec2& screenPoint);
+  // Whether a UI element covers the given pointer (or, for -2, any pointer that is down or the
+  // mouse) as of its latest event.
+  static constexpr int kAnyPointer = -2;
+  bool IsPointerOverUI(int pointerId = kAnyPointer) const;
+  // The pointer's state while it is down; nullptr otherwise.
+  const PointerEventData* pointer(int pointerId) const;
+
+ private:
+  struct Tracked {
+    PointerEventData data;
+    Ref<GameObject> forced;
+    bool overUi = false;
+    bool worldTap = false;
+  };
+  GameObject* HitAt(const glm::vec2& position, const Tracked& t);
+  void Down(const PointerInput& input);
+  void Move(const PointerInput& input);
+  void Up(const PointerInput& input);
+  void TapWorld(const glm::vec2& position);
+
+  std::map<int, Tracked> pointers_;
+  std::map<int, bool> hover_;  // pointers (the mouse too) over the UI at their latest event
+  Ref<GameObject> selected_;
+  long laidOutFrame_ = -1;
+};
+
+}  // namespace engine

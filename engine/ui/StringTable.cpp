@@ -1,0 +1,52 @@
+#include "engine/ui/StringTable.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/render/AssetPath.h"
+
+namespace engine {
+
+void StringTable::SetLanguage(std::string name) {
+  if (name == language_) return;
+  language_ = std::move(name);
+  ++version_;
+}
+
+bool StringTable::LoadJson(std::string_view json) {
+  loaded_ = true;
+  ++version_;
+  texts_.clear();
+  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+  if (!doc.is_object()) return false;
+  for (auto& [key, entry] : doc.items()) {
+    if (!entry.is_object()) continue;
+    for (auto& [lang, text] : entry.items())
+      if (text.is_string()) texts_[key][lang] = text.get<std::string>();
+  }
+  return true;
+}
+
+void StringTable::LoadDefaultOnce() {
+  if (loaded_) return;
+  loaded_ = true;
+  std::filesystem::path file = ResolveAssetPath(kDefaultFile);
+  if (file.empty()) return;
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!LoadJson(text.str())) log::Warn("{}: not a table of texts", file.string());
+}
+
+const std::string* StringTable::Lookup(std::string_view key) {
+  LoadDefaultOnce();
+  auto it = texts_.find(key);
+  if (it == texts_.end()) return nullptr;
+  auto text = it->second.find(language_);
+  return text == it->second.end() ? nullptr : &text->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sdk::second {
+
+enum class AdOrientation {
+  Vertical,  // the kit's default
+  Horizontal,
+};
+
+}  // namespace sdk::second

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/OrbitCameraRig.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::testing {
+namespace {
+
+class RenderSystemTest : public ::testing::Test {
+ protected:
+  Engine engine;
+  Camera* camera = nullptr;
+  void SetUp() override {
+    GameObject* eye = GameObject::Create("Eye");
+    eye->tag = Camera::kMainCameraTag;
+    eye->transform().localPosition = {0, 3, -10};
+    eye->transform().LookAt({0, 0, 0});
+    camera = eye->AddComponent<Camera>();
+  }
+  const NullRenderDevice::Counts& Counts() {
+    return static_cast<NullRenderDevice&>(engine.Get<RenderSystem>().device()).counts();
+  }
+  MeshRenderer* Thing(const std::string& model, glm::vec3 at) {
+    GameObject* go = GameObject::Create("Thing");
+    go->transform().localPosition = at;
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->model = model;
+    return r;
+  }
+};
+
+TEST_F(RenderSystemTest, CopiesOfAModelDrawInOneInstancedCall) {
+  for (int i = 0; i < 20; ++i) Thing("Primitives/Cube", {float(i % 5) - 2, 0, float(i / 5)});
+  engine.RunFrames(1);
+  EXPECT_EQ(Counts().meshDraws, 1u);
+  EXPECT_EQ(Counts().instances, 20u);
+}
+
+TEST_F(RenderSystemTest, WhatLiesOutsideTheViewIsNotDrawn) {
+  Thing("Primitives/Cube", {0, 0, 0});
+  Thing("Primitives/Cube", {0, 0, -40});  // behind the camera
+  engine.RunFrames(1);
+  EXPECT_EQ(Counts().instances, 1u);
+  EXPECT_EQ(engine.Get<RenderSystem>().stats().culled, 1u);
+}
+
+TEST_F(RenderSystemTest, TransparentThingsDrawAfterOpaqueOnesOneByOne) {
+  Thing("Primitives/Sphere", {0, 1, 0})->color.a = 0.3f;
+  Thing("Primitives/Sphere", {1, 1, 0})->color.a = 0.3f;
+  Thing("Primitives/Cube", {0, 0, 0});
+  engine.RunFrames(1);
+  EXPECT_EQ(Counts().meshDraws, 3u) << "one opaque batch, then each bubble";
+}
+
+TEST_F(RenderSystemTest, AGltfModelLoadsWithItsNodesAndMaterials) {
+  std::string error;
+  auto model = Model::FromFile(std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf", error);
+  ASSERT_TRUE(model) << error;
+  ASSERT_EQ(model->nodes.size(), 2u);
+  EXPECT_EQ(model->nodes[1].path, "Cactus/Body");
+  ASSERT_EQ(model->nodes[1].parts.size(), 1u);
+  EXPECT_GT(model->nodes[1].parts[0].mesh->vertices.size(), 100u);
+  EXPECT_GT(model->bounds().max.y, 2.0f);
+  EXPECT_FALSE(Model::FromFile("/no/such/model.glb", error));
+}
+
+TEST_F(RenderSystemTest, AModelNodeFollowsTheChildObjectOfItsPath) {
+  MeshRenderer* r = Thing(std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf", {0, 0, 0});
+  GameObject* cactus = GameObject::Create("Cactus", &r->gameObject());
+  GameObject* body = GameObject::Create("Body", cactus);
+  body->transform().localPosition = {0, 5, 0};
+  r->RebindNodes();
+  const auto& m = r->NodeMatrices();
+  EXPECT_FLOAT_EQ(m[1][3].y, 5.0f);
+}
+
+TEST_F(RenderSystemTest, ABlobShadowLiesOnTheGroundBelow) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+  ground->transform().localPosition = {0, -0.5f, 0};
+  GameObject* hero = GameObject::Create("Hero");
+  hero->transform().localPosition = {0, 1, 0};
+  auto* shadow = hero->AddComponent<BlobShadow>();
+  engine.RunFrames(1);
+  std::vector<QuadVertex> quads;
+  shadow->AppendQuad(quads);
+  ASSERT_EQ(quads.size(), 4u);
+  EXPECT_NEAR(quads[0].position.y, shadow->lift, 1e-3f);
+  EXPECT_EQ(Counts().quadDraws, 1u);
+  hero->transform().localPosition = {0, 50, 0};
+  quads.clear();
+  shadow->AppendQuad(quads);
+  EXPECT_TRUE(quads.empty()) << "too high above the ground";
+}
+
+TEST_F(RenderSystemTest, ParticlesLiveTheirLifetimeAndBurstsRespectTheCap) {
+  GameObject* go = GameObject::Create("Hit");
+  auto* p = go->AddComponent<ParticleSystem>();  // starts playing as it wakes, with no burst
+  p->Stop(true);
+  p->emissionRate = 0;
+  p->looping = false;
+  p->burstCount = 50;
+  p->maxParticles = 30;
+  p->startLifetime = 0.5f;
+  p->lifetimeVariation = 0;
+  p->duration = 0.5f;
+  p->Play();
+  EXPECT_EQ(p->particleCount(), 30u);
+  p->Simulate(0.4f);
+  EXPECT_EQ(p->particleCount(), 30u);
+  p->Simulate(0.2f);
+  EXPECT_EQ(p->particleCount(), 0u);
+  EXPECT_FALSE(p->isPlaying()) << "one cycle, not looping";
+}
+
+TEST_F(RenderSystemTest, TheOrbitRigCirclesItsTargetAndLooksAtIt) {
+  GameObject* target = GameObject::Create("Target");
+  target->transform().localPosition = {5, 0, 5};
+  GameObject* rigObject = GameObject::Create("Rig");
+  auto* rig = rigObject->AddComponent<OrbitCameraRig>();
+  rig->followTarget = target;
+  rig->lookAtOffset = glm::vec3(0.0f);
+  rig->middleOrbit = {2, 6};
+  rig->horizontalAccelTime = rig->horizontalDecelTime = 0;
+  rig->Step(0.0f);
+  glm::vec3 p = rigObject->transform().position();
+  EXPECT_NEAR(glm::distance(glm::vec2(p.x, p.z), glm::vec2(5, 5)), 6.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 2.0f, 1e-4f);
+  glm::vec3 toTarget = glm::normalize(glm::vec3(5, 0, 5) - p);
+  EXPECT_GT(glm::dot(rigObject->transform().forward(), toTarget), 0.999f);
+  rig->horizontalInput = 0.5f;  // 150 degrees a second
+  rig->Step(0.6f);
+  EXPECT_NEAR(rig->horizontalValue, 90.0f, 1e-3f);
+  rig->verticalInput = 1.0f;
+  rig->verticalAccelTime = 0;
+  rig->Step(5.0f);
+  EXPECT_FLOAT_EQ(rig->verticalValue, 1.0f) << "held at the top orbit";
+}
+
+TEST_F(RenderSystemTest, ScreenPointsAndRaysAgree) {
+  glm::vec3 world(1, 0.5f, 2);
+  glm::vec3 screen = camera->WorldToScreenPoint(world);
+  Ray ray = camera->ScreenPointToRay(glm::vec2(screen));
+  glm::vec3 closest = ray.origin + ray.direction * glm::dot(world - ray.origin, ray.direction);
+  EXPECT_LT(glm::distance(closest, world), 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine::testing

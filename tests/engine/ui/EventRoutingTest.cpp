@@ -1,0 +1,199 @@
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine::testing {
+namespace {
+
+// Writes every pointer event it receives, with the object's name and the pointer id.
+class PointerLog : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerClickHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void Note(const char* what, const PointerEventData& e) {
+    log->push_back(gameObject().name + "." + what + "#" + std::to_string(e.pointerId));
+  }
+  void OnPointerDown(PointerEventData& e) override { Note("down", e); }
+  void OnPointerUp(PointerEventData& e) override { Note("up", e); }
+  void OnPointerClick(PointerEventData& e) override { Note("click", e); }
+  void OnBeginDrag(PointerEventData& e) override { Note("begin", e); }
+  void OnDrag(PointerEventData& e) override { Note("drag", e); }
+  void OnEndDrag(PointerEventData& e) override { Note("end", e); }
+};
+
+class EventRoutingTest : public UiTest {
+ protected:
+  std::vector<std::string> log;
+  PointerLog* Logged(GameObject* go) {
+    auto* l = go->AddComponent<PointerLog>();
+    l->log = &log;
+    return l;
+  }
+  std::vector<std::string> Taken() { return std::exchange(log, {}); }
+};
+
+TEST_F(EventRoutingTest, OverlappingPanelsGiveThePressToTheTopmost) {
+  // back spans x -400 … 0, front (a later sibling) spans -200 … 200: they overlap on -200 … 0.
+  GameObject* back = Panel("back", {-200, 0}, {400, 300});
+  GameObject* front = Panel("front", {0, 0}, {400, 300});
+  Logged(back);
+  Logged(front);
+  Tap(At(-100, 0));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"front.down#0", "front.up#0", "front.click#0"}));
+  Tap(At(-300, 0));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"back.down#0", "back.up#0", "back.click#0"}));
+  Tap(At(700, 400));
+  EXPECT_TRUE(Taken().empty()) << "nothing lies there";
+}
+
+TEST_F(EventRoutingTest, WhatDoesNotCatchPointersLetsThemThrough) {
+  GameObject* back = Panel("back", {0, 0}, {400, 300});
+  Logged(back);
+  struct Case {
+    const char* name;
+    void (*cover)(GameObject& front);
+  };
+  const Case cases[] = {
+      {"raycast target off", [](GameObject& f) { f.GetComponent<Image>()->raycastTarget = false; }},
+      {"inactive", [](GameObject& f) { f.SetActive(false); }},
+      {"graphic disabled", [](GameObject& f) { f.GetComponent<Image>()->SetEnabled(false); }},
+      {"group not blocking", [](GameObject& f) { f.AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+  };
+  for (const Case& c : cases) {
+    GameObject* front = Panel("front", {0, 0}, {400, 300});
+    Logged(front);
+    c.cover(*front);
+    Tap(At(0, 0));
+    EXPECT_EQ(Taken(), (std::vector<std::string>{"back.down#0", "back.up#0", "back.click#0"})) << c.name;
+    GameObject::Destroy(front);
+    Frame();
+  }
+}
+
+TEST_F(EventRoutingTest, EventsBubbleToTheNearestHandlingAncestor) {
+  GameObject* parent = Panel("parent", {0, 0}, {400, 300});
+  Logged(parent);
+  Panel("label", {0, 0}, {100, 50}, parent);  // a graphic without handlers
+  Tap(At(0, 0));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"parent.down#0", "parent.up#0", "parent.click#0"}));
+}
+
+TEST_F(EventRoutingTest, AHigherCanvasCoversALowerOne) {
+  GameObject* under = Panel("under", {0, 0}, {400, 300});
+  Logged(under);
+  GameObject* topCanvas = GameObject::Create("Top");
+  topCanvas->AddComponent<RectTransform>();
+  topCanvas->AddComponent<Canvas>()->sortingOrder = 5;
+  Logged(Panel("over", {0, 0}, {100, 100}, topCanvas));
+  Tap(At(0, 0));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"over.down#0", "over.up#0", "over.click#0"}));
+  EXPECT_TRUE(engine.Get<EventSystem>().IsPointerOverUI(PointerInput::kMousePointer) == false);
+}
+
+TEST_F(EventRoutingTest, AMaskHidesItsChildrenOutsideIt) {
+  GameObject* viewport = Panel("viewport", {0, 0}, {200, 200});
+  viewport->AddComponent<Mask>();
+  viewport->GetComponent<Image>()->raycastTarget = false;
+  GameObject* row = Panel("row", {0, 80}, {200, 100}, viewport);  // y 30 … 130: its top is outside
+  Logged(row);
+  Tap(At(0, 120));
+  EXPECT_TRUE(Taken().empty()) << "the part above the viewport is clipped away";
+  Tap(At(0, 50));
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"row.down#0", "row.up#0", "row.click#0"}));
+}
+
+TEST_F(EventRoutingTest, DraggingPastTheThresholdEndsTheClickAndStartsADrag) {
+  Logged(Panel("pad", {0, 0}, {600, 600}));
+  Down(0, At(0, 0));
+  Frame();
+  Move(0, At(5, 0));
+  Frame();
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.down#0"})) << "5 px is below the threshold";
+  Move(0, At(30, 0));
+  Frame();
+  Move(0, At(60, 0));
+  Frame();
+  Up(0, At(60, 0));
+  Frame();
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.begin#0", "pad.drag#0", "pad.drag#0", "pad.up#0", "pad.end#0"}));
+}
+
+TEST_F(EventRoutingTest, TwoTouchesAtOnceDriveTwoWidgets) {
+  Logged(Panel("stick", {-600, 0}, {500, 800}));
+  Logged(Panel("look", {500, 0}, {700, 800}));
+  Down(1, At(-600, 0));
+  Down(2, At(500, 0));
+  Frame();
+  Move(1, At(-560, 20));
+  Move(2, At(440, -10));
+  Frame();
+  Move(2, At(400, -10));
+  Up(1, At(-560, 20));
+  Frame();
+  Up(2, At(400, -10));
+  Frame();
+  EXPECT_EQ(Taken(), (std::vector<std::string>{
+                         "stick.down#1", "look.down#2",
+                         "stick.begin#1", "stick.drag#1", "look.begin#2", "look.drag#2",
+                         "look.drag#2", "stick.up#1", "stick.end#1",
+                         "look.up#2", "look.end#2"}));
+}
+
+TEST_F(EventRoutingTest, TheMouseCountsAsOverTheUiOnlyAboveAGraphic) {
+  Panel("panel", {0, 0}, {400, 300});
+  auto& events = engine.Get<EventSystem>();
+  Move(PointerInput::kMousePointer, At(0, 0));
+  Frame();
+  EXPECT_TRUE(events.IsPointerOverUI());
+  Move(PointerInput::kMousePointer, At(800, 0));
+  Frame();
+  EXPECT_FALSE(events.IsPointerOverUI());
+  EXPECT_EQ(events.RaycastAll(At(0, 0)).size(), 1u);
+}
+
+// Counts taps on its collider.
+class Tappable : public Component {
+ public:
+  int taps = 0;
+  void OnTap() override { ++taps; }
+};
+
+TEST_F(EventRoutingTest, TapsReachTheColliderUnderThePointerUnlessUiCoversIt) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  cameraObject->tag = Camera::kMainCameraTag;
+  cameraObject->AddComponent<Camera>();
+  cameraObject->transform().localPosition = {0, 0, -10};  // looking along +Z at the origin
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<BoxCollider>();
+  auto* tappable = box->AddComponent<Tappable>();
+  Frame();
+  Tap(At(0, 0));
+  EXPECT_EQ(tappable->taps, 1);
+  Tap(At(-900, 0));
+  EXPECT_EQ(tappable->taps, 1) << "nothing there";
+  Down(0, At(0, 0));
+  Frame();
+  Move(0, At(200, 0));
+  Frame();
+  Up(0, At(0, 0));
+  Frame();
+  EXPECT_EQ(tappable->taps, 1) << "a drag is no tap";
+  Panel("hud", {0, 0}, {300, 300});
+  Tap(At(0, 0));
+  EXPECT_EQ(tappable->taps, 1) << "the UI covers the box";
+}
+
+}  // namespace
+}  // namespace engine::testing
