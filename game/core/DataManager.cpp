@@ -38,6 +38,11 @@ void DataManager::Reflect(engine::Reflector& r) {
   r.Field("usingSkinNum", usingSkinNum);
   r.Field("signReward", signReward);
   r.Field("languageIsChinese", languageIsChinese);
+  r.Operation("GetLanguage", [this] { GetLanguage(); });
+  r.Operation("ReadTotalFertilizerData", [this] { ReadTotalFertilizerData(); });
+  r.Operation("ReadTotalHeartData", [this] { ReadTotalHeartData(); });
+  r.Operation("InitializaUsingSkinData", [this] { InitializaUsingSkinData(); });
+  r.Operation("Fail", [this] { Fail(); });
 }
 
 void DataManager::Awake() {
