@@ -1,0 +1,149 @@
+#include "game/story/Plots.h"
+
+#include "engine/platform/Log.h"
+#include "engine/save/SaveSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/ads/AdMiddleware.h"
+#include "game/core/LevelNumbers.h"
+#include "game/core/SaveKeys.h"
+#include "game/story/NoviceTutorial.h"
+
+namespace game {
+namespace {
+
+enum class Moment { LevelStart, GoalReached };
+
+struct StoryRow {
+  int stage;
+  std::string_view level;
+  Moment moment;
+  int panel;
+};
+
+constexpr StoryRow kSchedule[] = {
+    {1, "1", Moment::LevelStart, 0},  {1, "1", Moment::GoalReached, 1},  {2, "13", Moment::LevelStart, 2},
+    {2, "13", Moment::GoalReached, 3}, {3, "23", Moment::GoalReached, 4}, {4, "25", Moment::LevelStart, 5},
+    {5, "35", Moment::GoalReached, 6},
+};
+
+int PanelAt(std::string_view level, int stage, Moment moment) {
+  for (const StoryRow& row : kSchedule)
+    if (row.stage == stage && row.level == level && row.moment == moment) return row.panel;
+  return Plots::kNoPanel;
+}
+
+engine::GameObject* ChildAt(const engine::Ref<engine::GameObject>& parent, int index) {
+  if (!parent || index < 0 || static_cast<size_t>(index) >= parent->childCount()) return nullptr;
+  return parent->child(static_cast<size_t>(index));
+}
+
+void FadeTo(engine::GameObject& object, float alpha, float seconds) {
+  engine::Image* image = object.GetComponent<engine::Image>();
+  if (!image) return;
+  engine::Ref<engine::Image> target = image;
+  engine::tween::To<float>(
+      *image, [target] { return target->color.a; }, [target](const float& a) { target->color.a = a; }, alpha,
+      seconds);
+}
+
+}  // namespace
+
+void Plots::Reflect(engine::Reflector& r) {
+  r.Field("objects", objects);
+  r.Field("canvas", canvas);
+  r.Field("plotPanel", plotPanel);
+  r.Field("helpPanel", helpPanel);
+  r.Field("help", help);
+  r.Field("btnName", btnName);
+  r.Operation("Show", [this] { Show(); });
+  r.Operation("Help", [this] { Help(); });
+  r.Operation("HelpClose", [this] { HelpClose(); });
+  r.Operation("Skip", [this] { Skip(); });
+}
+
+void Plots::Awake() { _plots = this; }
+
+int Plots::StoryStage() { return engine::Save().GetInt(keys::kStoryStage); }
+
+int Plots::OpeningPanel(std::string_view level, int stage) { return PanelAt(level, stage, Moment::LevelStart); }
+
+int Plots::ClosingPanel(std::string_view level, int stage) { return PanelAt(level, stage, Moment::GoalReached); }
+
+void Plots::Start() {
+  int panel = OpeningPanel(levels::ActiveSceneName(), StoryStage());
+  if (panel == kNoPanel) {
+    Show();
+    return;
+  }
+  if (objects) objects->SetActive(false);
+  Close(panel);
+}
+
+bool Plots::OpenClosingStory() {
+  Plots* plots = _plots.get();
+  int panel = ClosingPanel(levels::ActiveSceneName(), StoryStage());
+  if (!plots || panel == kNoPanel) return false;
+  plots->SetLevelCanvasActive(false);
+  plots->Close(panel);
+  return true;
+}
+
+void Plots::Close(int index) {
+  if (canvas) canvas->SetActive(true);
+  if (engine::GameObject* dialogue = ChildAt(plotPanel, index)) dialogue->SetActive(true);
+}
+
+void Plots::Show() {
+  if (objects) objects->SetActive(true);
+  if (canvas) canvas->SetActive(false);
+}
+
+void Plots::SetLevelCanvasActive(bool active) {
+  if (!objects) return;
+  if (engine::GameObject* hud = objects->FindChild(kLevelCanvas)) hud->SetActive(active);
+}
+
+void Plots::Help() {
+  if (!helpPanel) return;
+  helpPanel->SetActive(true);
+  FadeTo(*helpPanel, kHelpBackdropAlpha, kHelpSeconds);
+  if (engine::GameObject* page = ChildAt(helpPanel, 0)) {
+    engine::tween::Scale(page->transform(), 1.0f, kHelpSeconds);
+    engine::tween::LocalMove(page->transform(), glm::vec3(0.0f), kHelpSeconds);
+  }
+}
+
+void Plots::HelpClose() {
+  if (helpPanel) {
+    FadeTo(*helpPanel, 0.0f, kHelpSeconds);
+    if (engine::GameObject* page = ChildAt(helpPanel, 0)) {
+      glm::vec3 button = help ? help->transform().localPosition : glm::vec3(0.0f);
+      engine::tween::Scale(page->transform(), 0.0f, kHelpSeconds);
+      engine::Ref<engine::GameObject> panel = helpPanel;
+      engine::tween::LocalMove(page->transform(), {button.x, button.y, 0.0f}, kHelpSeconds).OnComplete([panel] {
+        if (panel) panel->SetActive(false);
+      });
+    }
+  }
+  // The level comes back at once, under the closing page, not after it.
+  if (StoryStage() == NoviceTutorial::kTutorialStage) {
+    Show();
+    NoviceTutorial::HelpClosed();
+  }
+}
+
+void Plots::Skip() {
+  engine::GameObject* pressed = engine::Engine::current().Get<engine::EventSystem>().currentSelectedGameObject();
+  engine::GameObject* holder = pressed && pressed->parent() ? pressed->parent()->parent() : nullptr;
+  if (!holder) {
+    engine::log::Warn("Plots.Skip: no pressed skip button two levels below a dialogue; no video asked for");
+    return;
+  }
+  btnName = holder->name;
+  AdMiddleware::RewardAd(AdType::skip);
+}
+
+}  // namespace game
