@@ -6,6 +6,7 @@
 #include "engine/res/TextAsset.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,8 @@ void Plot::Awake() {
     GetTextFromFile(*file);
   arrow = gameObject().FindChild(kArrowPath);
   if (arrow) {
+    // The arrow bobs around where the layout puts it, so the layout has to have placed it first.
+    engine::Engine::current().Get<engine::CanvasSystem>().LayoutNow();
     engine::Transform& t = arrow->transform();
     engine::tween::LocalMoveY(t, t.localPosition.y + kArrowBob, kArrowBobSeconds)
         .SetLoops(-1, engine::tween::LoopType::Yoyo)
