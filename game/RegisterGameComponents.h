@@ -1,6 +1,5 @@
 #pragma once
-// Registers every component type of the game under the name scene files use.
-
+// Registers every game component type under its class name, so scene files can name it.
 namespace game {
 
 void RegisterGameComponents();

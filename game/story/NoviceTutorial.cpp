@@ -45,15 +45,17 @@ void NoviceTutorial::JoystickDragged() {
   Remove(rotate1);
 }
 
+// Each step follows the one before it: a camera drag counts once the joystick has been tried, a
+// shot once the camera has, so the hints go in the order the help panel teaches.
 void NoviceTutorial::CameraDragged() {
-  if (!IsTutorialStage() || !Exists(rotate2)) return;
+  if (!IsTutorialStage() || !Exists(rotate2) || Exists(move)) return;
   Remove(rotate2);
   Remove(click1);
   Reveal(click2);
 }
 
 void NoviceTutorial::ShotFired() {
-  if (!IsTutorialStage()) return;
+  if (!IsTutorialStage() || Exists(rotate2)) return;
   Remove(click2);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The hint graphics of the first level: `move` and `rotate1` show when the help panel closes,
-// the first joystick drag swaps them for `rotate2`, the first camera drag then swaps that (and
-// `click1`) for `click2`, and the first shot removes `click2`. Each step acts only while the
-// saved story stage is 1 and only on hints that still exist; a removed hint is destroyed, so the
-// steps run once. The code never shows `click1`: the scene decides whether it starts visible.
+// the first joystick drag swaps them for `rotate2`, the first camera drag after that swaps
+// `rotate2` (and `click1`) for `click2`, and the first shot after that removes `click2`. Each
+// step acts only while the saved story stage is 1, only on hints that still exist and only once
+// the step before it has happened; a removed hint is destroyed, so each step runs once. The code
+// never shows `click1`: the scene decides whether it starts visible.
 //
 // The joystick, the camera drag and the attack button call the static steps; they do nothing in
 // a level without a tutorial.

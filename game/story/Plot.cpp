@@ -12,11 +12,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataManager.h"
+#include "game/level/UIControl.h"
 #include "game/story/Plots.h"
 #include "game/story/SpeakerMarker.h"
-#if __has_include("game/level/UIControl.h")
-#include "game/level/UIControl.h"
-#endif
 
 namespace game {
 namespace {
@@ -45,12 +43,6 @@ AfterDialogue EndingOf(std::string_view dialogue) {
 bool LanguageIsChinese() {
   DataManager* data = DataManager::dataManager.get();
   return data && data->languageIsChinese;
-}
-
-void WinLevel() {
-#if __has_include("game/level/UIControl.h")
-  if (UIControl* level = UIControl::_uiControl.get()) level->Win();
-#endif
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -190,7 +182,7 @@ void Plot::ContinueStory() {
     case AfterDialogue::BackToLevel: plots->Show(); break;
     case AfterDialogue::LevelWin:
       plots->SetLevelCanvasActive(true);
-      WinLevel();
+      if (UIControl* level = UIControl::_uiControl.get()) level->Win();
       break;
     case AfterDialogue::Nothing: break;
   }

@@ -8,32 +8,21 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdMiddleware.h"
 #include "game/core/LevelNumbers.h"
+#include "game/core/UiTweens.h"
 #include "game/core/SaveKeys.h"
 #include "game/story/NoviceTutorial.h"
 
 namespace game {
 namespace {
 
-enum class Moment { LevelStart, GoalReached };
-
-struct StoryRow {
+// The dialogues that open a level: at this story stage, in this level, the panel to show.
+struct OpeningStory {
   int stage;
   std::string_view level;
-  Moment moment;
   int panel;
 };
 
-constexpr StoryRow kSchedule[] = {
-    {1, "1", Moment::LevelStart, 0},  {1, "1", Moment::GoalReached, 1},  {2, "13", Moment::LevelStart, 2},
-    {2, "13", Moment::GoalReached, 3}, {3, "23", Moment::GoalReached, 4}, {4, "25", Moment::LevelStart, 5},
-    {5, "35", Moment::GoalReached, 6},
-};
-
-int PanelAt(std::string_view level, int stage, Moment moment) {
-  for (const StoryRow& row : kSchedule)
-    if (row.stage == stage && row.level == level && row.moment == moment) return row.panel;
-  return Plots::kNoPanel;
-}
+constexpr OpeningStory kOpeningStories[] = {{1, "1", 0}, {2, "13", 2}, {4, "25", 5}};
 
 engine::GameObject* ChildAt(const engine::Ref<engine::GameObject>& parent, int index) {
   if (!parent || index < 0 || static_cast<size_t>(index) >= parent->childCount()) return nullptr;
@@ -41,12 +30,7 @@ engine::GameObject* ChildAt(const engine::Ref<engine::GameObject>& parent, int i
 }
 
 void FadeTo(engine::GameObject& object, float alpha, float seconds) {
-  engine::Image* image = object.GetComponent<engine::Image>();
-  if (!image) return;
-  engine::Ref<engine::Image> target = image;
-  engine::tween::To<float>(
-      *image, [target] { return target->color.a; }, [target](const float& a) { target->color.a = a; }, alpha,
-      seconds);
+  if (auto* image = object.GetComponent<engine::Image>()) UiTweens::Fade(*image, alpha, seconds);
 }
 
 }  // namespace
@@ -68,9 +52,11 @@ void Plots::Awake() { _plots = this; }
 
 int Plots::StoryStage() { return engine::Save().GetInt(keys::kStoryStage); }
 
-int Plots::OpeningPanel(std::string_view level, int stage) { return PanelAt(level, stage, Moment::LevelStart); }
-
-int Plots::ClosingPanel(std::string_view level, int stage) { return PanelAt(level, stage, Moment::GoalReached); }
+int Plots::OpeningPanel(std::string_view level, int stage) {
+  for (const OpeningStory& story : kOpeningStories)
+    if (story.stage == stage && story.level == level) return story.panel;
+  return kNoPanel;
+}
 
 void Plots::Start() {
   int panel = OpeningPanel(levels::ActiveSceneName(), StoryStage());
@@ -80,15 +66,6 @@ void Plots::Start() {
   }
   if (objects) objects->SetActive(false);
   Close(panel);
-}
-
-bool Plots::OpenClosingStory() {
-  Plots* plots = _plots.get();
-  int panel = ClosingPanel(levels::ActiveSceneName(), StoryStage());
-  if (!plots || panel == kNoPanel) return false;
-  plots->SetLevelCanvasActive(false);
-  plots->Close(panel);
-  return true;
 }
 
 void Plots::Close(int index) {

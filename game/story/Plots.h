@@ -8,8 +8,8 @@
 //   1 "1"  start → 0 "Plot01" (then help and the first hints)   1 "1"  goal → 1 "Plot02"
 //   2 "13" start → 2 "Plot03"                                    2 "13" goal → 3 "Plot04"
 //   3 "23" goal  → 4 "Plot05"     4 "25" start → 5 "Plot06"      5 "35" goal → 6 "Plot07"
-// Opening dialogues are opened here; closing ones by the hero reaching the goal, through
-// OpenClosingStory.
+// Opening dialogues are opened here; closing ones by the hero when it reaches the goal (it hides
+// the HUD and calls Close); what follows each dialogue is the dialogue's own ending (Plot).
 #include <string>
 #include <string_view>
 
@@ -53,14 +53,8 @@ class Plots : public engine::Component {
   // The level's HUD, the "Canvas" child of objects.
   void SetLevelCanvasActive(bool active);
 
-  // The panel of the dialogue that opens (or closes) this level at this story stage; kNoPanel
-  // when there is none.
+  // The panel of the dialogue that opens this level at this story stage; kNoPanel when none.
   static int OpeningPanel(std::string_view level, int stage);
-  static int ClosingPanel(std::string_view level, int stage);
-  // The hero has reached the goal: when the active level and the saved stage have a closing
-  // dialogue, hides the HUD, opens it and returns true; the dialogue's end then wins the level.
-  // False (nothing done) when the level should be won at once.
-  static bool OpenClosingStory();
 
   // The saved story stage, "Loading" (0 when missing).
   static int StoryStage();
