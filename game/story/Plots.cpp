@@ -4,6 +4,7 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdMiddleware.h"
@@ -94,22 +95,28 @@ void Plots::Help() {
 }
 
 void Plots::HelpClose() {
-  if (helpPanel) {
-    FadeTo(*helpPanel, 0.0f, kHelpSeconds);
-    if (engine::GameObject* page = ChildAt(helpPanel, 0)) {
-      glm::vec3 button = help ? help->transform().localPosition : glm::vec3(0.0f);
-      engine::tween::Scale(page->transform(), 0.0f, kHelpSeconds);
-      engine::Ref<engine::GameObject> panel = helpPanel;
-      engine::tween::LocalMove(page->transform(), {button.x, button.y, 0.0f}, kHelpSeconds).OnComplete([panel] {
-        if (panel) panel->SetActive(false);
-      });
-    }
-  }
   // The level comes back at once, under the closing page, not after it.
   if (StoryStage() == NoviceTutorial::kTutorialStage) {
     Show();
     NoviceTutorial::HelpClosed();
   }
+  if (!helpPanel) return;
+  FadeTo(*helpPanel, 0.0f, kHelpSeconds);
+  engine::GameObject* page = ChildAt(helpPanel, 0);
+  if (!page) return;
+  engine::tween::Scale(page->transform(), 0.0f, kHelpSeconds);
+  engine::Ref<engine::GameObject> panel = helpPanel;
+  engine::tween::LocalMove(page->transform(), HelpButtonPlace(), kHelpSeconds).OnComplete([panel] {
+    if (panel) panel->SetActive(false);
+  });
+}
+
+glm::vec3 Plots::HelpButtonPlace() const {
+  if (!help) return glm::vec3(0.0f);
+  // A HUD that was hidden until now has not been laid out yet: its button is not in place.
+  engine::Engine::current().Get<engine::CanvasSystem>().LayoutNow();
+  glm::vec3 button = help->transform().localPosition;
+  return {button.x, button.y, 0.0f};
 }
 
 void Plots::Skip() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -58,6 +60,10 @@ class Plots : public engine::Component {
 
   // The saved story stage, "Loading" (0 when missing).
   static int StoryStage();
+
+ private:
+  // Where the page flies back to: the help button's local x and y.
+  glm::vec3 HelpButtonPlace() const;
 };
 
 }  // namespace game

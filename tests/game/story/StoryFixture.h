@@ -110,6 +110,61 @@ class StoryTest : public ::testing::Test {
     TapAt(object->GetComponent<engine::RectTransform>()->ScreenCenter());
   }
 
+  // A level scene as the level prefab holds the story: the level's own objects ("Level") with
+  // its HUD ("Canvas": the level controller, the help button, the win panel and the tutorial
+  // hints), the hero and the goal, and the story panel wired to them.
+  void AddLevelScene(const std::string& name) {
+    AddFile("scenes/" + name + ".json", R"({"objects": [
+      {"name": "Level", "children": [
+        {"name": "Canvas", "components": {"RectTransform": {}, "Canvas": {},
+                                          "UIControl": {"winPanel": "/Level/Canvas/WinPanel"}},
+         "children": [
+          {"name": "Help", "components": {"RectTransform": {"anchoredPosition": [820, 440], "sizeDelta": [128, 128]},
+                                          "Image": {"sprite": "Sprites/btn_help"}}},
+          {"name": "WinPanel", "active": false, "components": {"RectTransform": {}, "Image": {}},
+           "children": [{"name": "Victory", "transform": {"scale": 0}, "components": {"RectTransform": {}}}]},
+          {"prefab": "Prefabs/TutorialHints", "name": "Tutorial"}]},
+        {"name": "Hero", "tag": "Player", "components": {"PlayerControl": {"gravity": 0}}},
+        {"name": "Goal", "tag": "Water", "layer": 12, "transform": {"position": [0, 0, 300]},
+         "components": {"BoxCollider": {"size": [4, 8, 4], "isTrigger": true}}}]},
+      {"prefab": "Prefabs/StoryPanel", "name": "StoryPanel", "overrides": {
+        "": {"components": {"Plots": {"objects": "/Level", "help": "/Level/Canvas/Help"}}}}}]})");
+  }
+  // Level `name` at story `stage`, from a fresh start of its scene.
+  void OpenLevel(const std::string& name, int stage) {
+    if (!game::DataManager::dataManager) StartServices();
+    SetStage(stage);
+    AddLevelScene(name);
+    Load(name);
+  }
+
+  static constexpr const char* kPlotPanel = "StoryPanel/StoryCanvas/PlotPanel";
+  engine::GameObject* Dialogue(const std::string& name) { return At(std::string(kPlotPanel) + "/" + name); }
+  // The dialogue on screen, or "" when none is.
+  std::string OpenDialogue() {
+    engine::GameObject* panel = At(kPlotPanel);
+    if (!panel || !panel->activeInHierarchy()) return "";
+    for (size_t i = 0; i < panel->childCount(); ++i)
+      if (panel->child(i)->activeSelf()) return panel->child(i)->name;
+    return "";
+  }
+  // Taps until the dialogue on screen has ended; returns how many taps it took.
+  int TapThrough() {
+    int taps = 0;
+    while (!OpenDialogue().empty() && taps < 500) {
+      TapScreen();
+      Frames(1);
+      ++taps;
+    }
+    EXPECT_TRUE(OpenDialogue().empty());
+    return taps;
+  }
+  // The hero walks onto the goal; the physics steps that follow find it.
+  void ReachTheGoal() {
+    At("Level/Hero")->transform().SetPosition(At("Level/Goal")->transform().position());
+    Frames(3);
+  }
+
   // When each "typing" click started, in order.
   std::vector<double> TypingClicks() {
     std::vector<double> at;
