@@ -176,12 +176,15 @@ void Plot::SkipAds() {
 
 void Plot::ContinueStory() {
   Plots* plots = Plots::_plots.get();
-  if (!plots) return;
   switch (EndingOf(gameObject().name)) {
-    case AfterDialogue::HelpPanel: plots->Help(); break;
-    case AfterDialogue::BackToLevel: plots->Show(); break;
+    case AfterDialogue::HelpPanel:
+      if (plots) plots->Help();
+      break;
+    case AfterDialogue::BackToLevel:
+      if (plots) plots->Show();
+      break;
     case AfterDialogue::LevelWin:
-      plots->SetLevelCanvasActive(true);
+      if (plots) plots->SetLevelCanvasActive(true);
       if (UIControl* level = UIControl::_uiControl.get()) level->Win();
       break;
     case AfterDialogue::Nothing: break;

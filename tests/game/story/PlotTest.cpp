@@ -207,6 +207,21 @@ TEST_F(PlotTest, AScriptEndingInAMarkerEndsAtTheNextTap) {
   EXPECT_FALSE(plot->gameObject().activeSelf());
 }
 
+TEST_F(PlotTest, AMissingScriptShowsNothingAndEndsAtTheFirstTap) {
+  AddFile("scenes/Talk.json", R"({"objects": [{
+      "name": "Canvas", "components": {"RectTransform": {}, "Canvas": {}},
+      "children": [{"prefab": "Prefabs/Dialogue", "name": "Plot09", "overrides": {
+        "": {"components": {"Plot": {"textFile": "Texts/Nowhere", "textChinese": "Texts/Nowhere"}}}}}]}]})");
+  StartServices();
+  Load("Talk");
+  plot = Get<Plot>("Canvas/Plot09");
+  EXPECT_TRUE(plot->textList.empty());
+  EXPECT_EQ(Shown(), "");
+  TapScreen();
+  Frames(1);
+  EXPECT_FALSE(plot->gameObject().activeSelf());
+}
+
 TEST_F(PlotTest, TheArrowBobsUpAndDownForever) {
   Open("A\r\nHi\r\n");
   engine::GameObject* arrow = plot->arrow.get();
