@@ -226,33 +226,46 @@ void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                                    bool includeTriggers) {
+  std::vector<Collider*> found(colliders_.size());
+  found.resize(OverlapSphere(center, radius, std::span(found), layerMask, includeTriggers));
+  return found;
+}
+
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, int layerMask,
+                                bool includeTriggers) {
   struct Collect : btCollisionWorld::ContactResultCallback {
     int mask;
     bool triggers;
-    std::vector<Collider*> found;
+    std::span<Collider*> results;
+    int count = 0;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return c && OnLayer(*c, mask) && (triggers || !c->isTrigger);
+      return count < static_cast<int>(results.size()) && c && OnLayer(*c, mask) && (triggers || !c->isTrigger);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
       if (cp.getDistance() > kTouchDistance) return 0;
-      for (auto* w : {w0, w1})
-        if (Collider* c = ColliderOf(w->getCollisionObject()))
-          if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+      for (auto* w : {w0, w1}) {
+        Collider* c = ColliderOf(w->getCollisionObject());
+        auto filled = results.first(count);
+        if (c && count < static_cast<int>(results.size()) && std::find(filled.begin(), filled.end(), c) == filled.end())
+          results[count++] = c;
+      }
       return 0;
     }
   } collect;
+  if (results.empty()) return 0;
   EnsureSynced();
   collect.mask = layerMask;
   collect.triggers = includeTriggers;
+  collect.results = results;
 
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   probe.getWorldTransform().setOrigin(ToBt(center));
   world_->world.contactTest(&probe, collect);
-  return collect.found;
+  return collect.count;
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

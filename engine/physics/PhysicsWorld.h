@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,10 @@ class PhysicsWorld : public Subsystem {
   // Every collider on a layer of layerMask that overlaps the sphere, each once.
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask = kAllLayers,
                                        bool includeTriggers = true);
+  // The same into the caller's buffer, without allocating: fills at most results.size() colliders
+  // and returns how many it found (beyond a full buffer the rest are not looked for).
+  int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                    int layerMask = kAllLayers, bool includeTriggers = true);
   // The nearest collider along the ray within maxDistance.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                int layerMask = kAllLayers, bool includeTriggers = true);

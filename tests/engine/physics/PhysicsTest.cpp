@@ -149,6 +149,17 @@ TEST_F(PhysicsTest, OverlapSphereSeesOnlyTheMaskedLayers) {
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.0f).size(), 2u);
 }
 
+TEST_F(PhysicsTest, OverlapSphereIntoABufferStopsWhenItIsFull) {
+  for (int i = 0; i < 3; ++i) Box("crate" + std::to_string(i), {i - 1.0f, 0, 0}, {0.5f, 0.5f, 0.5f});
+  Collider* buffer[2] = {nullptr, nullptr};
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3.0f, buffer), 2);
+  EXPECT_NE(buffer[0], buffer[1]);
+  Collider* roomy[8] = {};
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3.0f, roomy), 3);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3.0f, std::span<Collider*>()), 0);
+  EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 1.0f, roomy), 0);
+}
+
 TEST_F(PhysicsTest, RaycastReturnsTheNearestHitOnTheMask) {
   Box("far", {0, 0, 10}, {2, 2, 2});
   GameObject* nearBox = Box("near", {0, 0, 5}, {2, 2, 2});
