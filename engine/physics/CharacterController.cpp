@@ -74,8 +74,10 @@ int CharacterController::Move(const glm::vec3& delta) {
         pos += motion;
         break;
       }
-      float travel = std::max(0.0f, hit.fraction * length - skinWidth);
-      pos += motion / length * travel;
+      // Up to the contact, then skinWidth off the surface along its normal. Keeping that gap is
+      // what lets a capsule at rest on the floor sweep down and meet the floor part of the way
+      // along; touching it, every sweep would report a hit at its very start.
+      pos += motion * hit.fraction + hit.normal * skinWidth;
       if (hit.normal.y >= groundNormalY) flags |= Below;
       else if (hit.normal.y <= -0.7f) flags |= Above;
       else flags |= Sides;

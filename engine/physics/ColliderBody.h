@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ struct ColliderBody {
   btCollisionObject object;
   std::unique_ptr<btCollisionShape> shape;
   ShapeDesc desc;
+  WorldShape volume;  // where the shape is now, for the closed-form tests
   glm::mat4 lastWorld{0.0f};   // for objects with a parent
   glm::vec3 lastPosition{0.0f}, lastScale{0.0f};  // for root objects, whose local pose is the world's
   glm::quat lastRotation{0.0f, 0.0f, 0.0f, 0.0f};

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/ShapeGeometry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
@@ -18,7 +19,8 @@ btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 
 // Bullet keeps a small margin around convex shapes; ours are exact enough at game scale.
 constexpr float kShapeMargin = 0.01f;
-// Contacts closer than this count as touching.
+// Contacts closer than this count as touching; a sweep stops this far short of a surface, as
+// Bullet's convex cast does.
 constexpr float kTouchDistance = 0.001f;
 
 Collider* ColliderOf(const btCollisionObject* object) {
@@ -38,6 +40,29 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d) {
   }
   if (d.kind == ShapeDesc::Kind::Box) shape->setMargin(std::min(kShapeMargin, glm::min(d.halfExtents.x, glm::min(d.halfExtents.y, d.halfExtents.z))));
   return shape;
+}
+
+WorldShape UprightCapsule(float radius, float height, const glm::vec3& center) {
+  ShapeDesc d;
+  d.kind = ShapeDesc::Kind::Capsule;
+  d.radius = radius;
+  d.height = height;
+  return WorldShape::Of(d, center, glm::mat3(1.0f));
+}
+
+// Calls visit(collider, object) for every collider whose broadphase box overlaps [min, max].
+template <class Visit>
+void ForEachNear(btBroadphaseInterface& broadphase, const glm::vec3& min, const glm::vec3& max, Visit&& visit) {
+  struct Visitor : btBroadphaseAabbCallback {
+    Visit& visit;
+    explicit Visitor(Visit& v) : visit(v) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (Collider* c = ColliderOf(object)) visit(*c, *object);
+      return true;
+    }
+  } visitor(visit);
+  broadphase.aabbTest(ToBt(min), ToBt(max), visitor);
 }
 
 }  // namespace
@@ -95,21 +120,23 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::SyncCollider(Collider& c) {
   ColliderBody& b = *c.body;
   const Transform& t = c.transform();
+  const Transform* parent = t.parent();
   // A root object's local pose is its world pose: compare it as it stands instead of building
   // matrices, since most colliders (the level's walls and floors) never move.
   bool moved;
-  if (!t.parent()) {
+  glm::mat4 world;
+  if (!parent) {
     moved = t.localPosition != b.lastPosition || t.localRotation != b.lastRotation || t.localScale != b.lastScale;
     b.lastPosition = t.localPosition;
     b.lastRotation = t.localRotation;
     b.lastScale = t.localScale;
   } else {
-    glm::mat4 world = t.localToWorld();
+    world = t.localToWorld();
     moved = world != b.lastWorld;
     b.lastWorld = world;
   }
   bool triggerChanged = b.lastTrigger != c.isTrigger;
-  ShapeDesc desc = c.Shape(t.parent() ? t.lossyScale() : t.localScale);
+  ShapeDesc desc = c.Shape(parent ? t.lossyScale() : t.localScale);
   bool shapeChanged = !b.shape || !(desc == b.desc);
   bool centerChanged = c.center != b.lastCenter;
   if (!moved && !triggerChanged && !shapeChanged && !centerChanged) return;
@@ -120,10 +147,14 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     b.shape = MakeShape(desc);
     b.object.setCollisionShape(b.shape.get());
   }
+  glm::vec3 center = parent ? glm::vec3(world * glm::vec4(c.center, 1.0f))
+                            : t.localPosition + t.localRotation * (t.localScale * c.center);
+  glm::quat rotation = glm::normalize(parent ? t.rotation() : t.localRotation);
   btTransform pose;
-  pose.setOrigin(ToBt(c.worldCenter()));
-  pose.setRotation(ToBt(c.transform().rotation()));
+  pose.setOrigin(ToBt(center));
+  pose.setRotation(ToBt(rotation));
   b.object.setWorldTransform(pose);
+  b.volume = WorldShape::Of(desc, center, glm::mat3_cast(rotation));
   b.lastTrigger = c.isTrigger;
   b.object.setCollisionFlags(c.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
 
@@ -167,7 +198,22 @@ void PhysicsWorld::OnPhase(Phase phase) {
 void PhysicsWorld::FindTriggerContacts() {
   SyncTransforms();
   world_->world.computeOverlappingPairs();
+  touching_.clear();
+  btBroadphasePairArray& pairs = world_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    Collider* a = ColliderOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    Collider* b = ColliderOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    if (!Touching(*a, *b)) continue;
+    if (a->id > b->id) std::swap(a, b);
+    touching_.push_back({{a->id, b->id}, a, b});
+  }
+  UpdateContacts();
+  Deliver(left_, false);
+  Deliver(entered_, true);
+}
 
+bool PhysicsWorld::Touching(Collider& a, Collider& b) {
+  if (auto s = Separate(a.body->volume, b.body->volume)) return s->distance <= kTouchDistance;
   struct Touch : btCollisionWorld::ContactResultCallback {
     bool touching = false;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
@@ -175,30 +221,31 @@ void PhysicsWorld::FindTriggerContacts() {
       if (cp.getDistance() <= kTouchDistance) touching = true;
       return 0;
     }
-  };
+  } touch;
+  world_->world.contactPairTest(&a.body->object, &b.body->object, touch);
+  return touch.touching;
+}
 
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> now;
-  btBroadphasePairArray& pairs = world_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-  for (int i = 0; i < pairs.size(); ++i) {
-    auto* oa = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-    auto* ob = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-    Touch touch;
-    world_->world.contactPairTest(oa, ob, touch);
-    if (!touch.touching) continue;
-    Collider* a = ColliderOf(oa);
-    Collider* b = ColliderOf(ob);
-    if (a->id > b->id) std::swap(a, b);
-    now[{a->id, b->id}] = Contact{AnyRef(a), AnyRef(b)};
+// Merges this step's touching pairs with the last step's contacts: pairs new to the set entered,
+// pairs gone from it left, and the ones that stay keep their handles.
+void PhysicsWorld::UpdateContacts() {
+  std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  nextContacts_.clear();
+  entered_.clear();
+  left_.clear();
+  size_t old = 0;
+  for (const Touch& t : touching_) {
+    while (old < contacts_.size() && contacts_[old].key < t.key) left_.push_back(std::move(contacts_[old++]));
+    if (old < contacts_.size() && contacts_[old].key == t.key) {
+      nextContacts_.push_back(std::move(contacts_[old++]));
+      continue;
+    }
+    Contact c{t.key, AnyRef(t.a), AnyRef(t.b)};
+    entered_.push_back(c);
+    nextContacts_.push_back(std::move(c));
   }
-
-  std::vector<Contact> entered, left;
-  for (auto& [key, contact] : now)
-    if (!contacts_.contains(key)) entered.push_back(contact);
-  for (auto& [key, contact] : contacts_)
-    if (!now.contains(key)) left.push_back(contact);
-  contacts_ = std::move(now);
-  Deliver(left, false);
-  Deliver(entered, true);
+  while (old < contacts_.size()) left_.push_back(std::move(contacts_[old++]));
+  std::swap(contacts_, nextContacts_);
 }
 
 void PhysicsWorld::Deliver(const std::vector<Contact>& events, bool enter) {
@@ -233,39 +280,20 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
 
 int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results, int layerMask,
                                 bool includeTriggers) {
-  struct Collect : btCollisionWorld::ContactResultCallback {
-    int mask;
-    bool triggers;
-    std::span<Collider*> results;
-    int count = 0;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return count < static_cast<int>(results.size()) && c && OnLayer(*c, mask) && (triggers || !c->isTrigger);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                             const btCollisionObjectWrapper* w1, int, int) override {
-      if (cp.getDistance() > kTouchDistance) return 0;
-      for (auto* w : {w0, w1}) {
-        Collider* c = ColliderOf(w->getCollisionObject());
-        auto filled = results.first(count);
-        if (c && count < static_cast<int>(results.size()) && std::find(filled.begin(), filled.end(), c) == filled.end())
-          results[count++] = c;
-      }
-      return 0;
-    }
-  } collect;
   if (results.empty()) return 0;
   EnsureSynced();
-  collect.mask = layerMask;
-  collect.triggers = includeTriggers;
-  collect.results = results;
-
-  btSphereShape sphere(radius);
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.getWorldTransform().setOrigin(ToBt(center));
-  world_->world.contactTest(&probe, collect);
-  return collect.count;
+  ShapeDesc d;
+  d.kind = ShapeDesc::Kind::Sphere;
+  d.radius = radius;
+  WorldShape probe = WorldShape::Of(d, center, glm::mat3(1.0f));
+  glm::vec3 reach(radius + kTouchDistance);
+  int count = 0;
+  ForEachNear(world_->broadphase, center - reach, center + reach, [&](Collider& c, btCollisionObject&) {
+    if (count == static_cast<int>(results.size()) || !OnLayer(c, layerMask) || (c.isTrigger && !includeTriggers)) return;
+    // A sphere has a closed form against every shape.
+    if (Separate(probe, c.body->volume)->distance <= kTouchDistance) results[count++] = &c;
+  });
+  return count;
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -294,53 +322,78 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   return true;
 }
 
+namespace {
+
+// The first solid a capsule sweep meets: closed forms where the pair has one, Bullet's convex cast
+// (reporting into this callback) where it does not.
+struct CapsuleCast : btCollisionWorld::ClosestConvexResultCallback {
+  WorldShape capsule;
+  glm::vec3 motion;
+  const Collider* ignore;
+  SweepHit nearest;
+  btCapsuleShape castShape;
+  btTransform start, end;
+
+  CapsuleCast(float radius, float height, const glm::vec3& from, const glm::vec3& to, const Collider* ignored)
+      : ClosestConvexResultCallback(ToBt(from), ToBt(to)),
+        capsule(UprightCapsule(radius, height, from)),
+        motion(to - from),
+        ignore(ignored),
+        castShape(radius, std::max(0.0f, height - 2 * radius)) {
+    start.setIdentity();
+    end.setIdentity();
+    start.setOrigin(ToBt(from));
+    end.setOrigin(ToBt(to));
+  }
+
+  void Consider(Collider& c, btCollisionObject& object) {
+    if (&c == ignore || c.isTrigger) return;
+    auto hit = Sweep(capsule, motion, c.body->volume, kTouchDistance);
+    if (!hit) {
+      btCollisionWorld::objectQuerySingle(&castShape, start, end, &object, object.getCollisionShape(),
+                                          object.getWorldTransform(), *this, 0.0f);
+      return;
+    }
+    // Touching a surface while moving away from it is no obstacle; without this a capsule resting
+    // on the floor could never lift off.
+    if (hit->hit && glm::dot(hit->normal, motion) < 0 && (!nearest.collider || hit->fraction < nearest.fraction))
+      nearest = {&c, hit->fraction, hit->normal};
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (n.dot(ToBt(motion)) >= 0) return 1;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+
+  SweepHit First() const {
+    if (hasHit() && (!nearest.collider || m_closestHitFraction < nearest.fraction))
+      return {ColliderOf(m_hitCollisionObject), m_closestHitFraction, glm::normalize(ToGlm(m_hitNormalWorld))};
+    return nearest;
+  }
+};
+
+}  // namespace
+
 SweepHit PhysicsWorld::SweepCapsule(float radius, float height, const glm::vec3& from, const glm::vec3& to,
                                     const Collider* ignore) {
   EnsureSynced();
-  SweepHit result;
-  glm::vec3 motion = to - from;
-  if (glm::length(motion) < 1e-6f) return result;
-  struct FirstSolid : btCollisionWorld::ClosestConvexResultCallback {
-    const Collider* ignore;
-    btVector3 motion;
-    FirstSolid(const btVector3& f, const btVector3& t) : ClosestConvexResultCallback(f, t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-      return c && c != ignore && !c->isTrigger;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-      btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      // Touching a surface while moving away from it is no obstacle; without this a capsule
-      // resting on the floor could never lift off.
-      if (n.dot(motion) >= 0) return 1;
-      return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-  } first(ToBt(from), ToBt(to));
-  first.ignore = ignore;
-  first.motion = ToBt(motion);
-  btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
-  btTransform start, end;
-  start.setIdentity();
-  end.setIdentity();
-  start.setOrigin(ToBt(from));
-  end.setOrigin(ToBt(to));
-  world_->world.convexSweepTest(&capsule, start, end, first, 0.0f);
-  if (!first.hasHit()) return result;
-  result.collider = ColliderOf(first.m_hitCollisionObject);
-  result.fraction = first.m_closestHitFraction;
-  result.normal = glm::normalize(ToGlm(first.m_hitNormalWorld));
-  return result;
+  if (glm::length(to - from) < 1e-6f) return SweepHit{};
+  CapsuleCast cast(radius, height, from, to, ignore);
+  glm::vec3 half = cast.capsule.halfBounds() + glm::vec3(kTouchDistance);
+  ForEachNear(world_->broadphase, glm::min(from, to) - half, glm::max(from, to) + half,
+              [&cast](Collider& c, btCollisionObject& object) { cast.Consider(c, object); });
+  return cast.First();
 }
 
 glm::vec3 PhysicsWorld::Depenetration(const Collider& self, const glm::vec3& at) {
-  struct Push : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* me;
-    btVector3 push{0, 0, 0};
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      Collider* c = ColliderOf(o);
-      return o != me && c && !c->isTrigger;
+  // Pairs without a closed form: Bullet's contact points, with the body moved to `at` meanwhile.
+  struct Deepest : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* me = nullptr;
+    glm::vec3 push{0.0f};
+    void Keep(const glm::vec3& candidate) {
+      if (glm::dot(candidate, candidate) > glm::dot(push, push)) push = candidate;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -348,18 +401,28 @@ glm::vec3 PhysicsWorld::Depenetration(const Collider& self, const glm::vec3& at)
       if (depth <= 0) return 0;
       // The normal points from the other body towards us when we are the first of the pair.
       btVector3 n = w0->getCollisionObject() == me ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-      btVector3 candidate = n * depth;
-      if (candidate.length2() > push.length2()) push = candidate;
+      Keep(ToGlm(n * depth));
       return 0;
     }
-  } push;
+  } deepest;
   ColliderBody& b = *self.body;
-  push.me = &b.object;
+  deepest.me = &b.object;
+  WorldShape placed = b.volume;
+  placed.center = at;
   btTransform saved = b.object.getWorldTransform();
   b.object.getWorldTransform().setOrigin(ToBt(at));
-  world_->world.contactTest(&b.object, push);
+
+  glm::vec3 half = placed.halfBounds();
+  ForEachNear(world_->broadphase, at - half, at + half, [&](Collider& c, btCollisionObject& object) {
+    if (&c == &self || c.isTrigger) return;
+    if (auto s = Separate(placed, c.body->volume)) {
+      if (s->distance < 0) deepest.Keep(s->normal * -s->distance);
+      return;
+    }
+    world_->world.contactPairTest(&b.object, &object, deepest);
+  });
   b.object.setWorldTransform(saved);
-  return ToGlm(push.push);
+  return deepest.push;
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../scene/EngineFixture.h"
@@ -75,6 +77,43 @@ TEST_F(PhysicsTest, CharacterFallsLandsAndClimbsSmallSteps) {
   EXPECT_LT(hero->transform().position().z, 6.6f) << "the ledge is too high to climb";
 }
 
+TEST_F(PhysicsTest, CharacterRestsItsSkinAboveTheFloor) {
+  Floor();
+  CharacterController* hero = Hero({0, 0, 0});  // touching the floor, as spawned
+  std::vector<float> heights;
+  for (int i = 0; i < 30; ++i) {
+    hero->Move({0, -0.04f, 0});
+    EXPECT_TRUE(hero->isGrounded()) << "move " << i;
+    heights.push_back(hero->transform().position().y);
+  }
+  EXPECT_NEAR(heights.back(), hero->skinWidth, 0.002f);
+  for (float y : heights) EXPECT_NEAR(y, heights.back(), 0.002f) << "no creeping or bouncing";
+
+  CharacterController* sunk = Hero({5, -0.3f, 0});  // something put it into the floor
+  sunk->Move({0, -0.04f, 0});
+  EXPECT_NEAR(sunk->transform().position().y, sunk->skinWidth, 0.01f) << "pushed out on top";
+  EXPECT_TRUE(sunk->isGrounded());
+}
+
+TEST_F(PhysicsTest, CharacterWalksUpARampAndStopsAtASteepOne) {
+  Floor();
+  // Boxes turned about x, so that they rise towards +z from the floor at about z = 1.5 and 4.
+  GameObject* ramp = Box("ramp", {0, 0, 2}, {4, 0.5f, 16});
+  ramp->transform().SetLocalEulerAngles({-20, 0, 0});
+  GameObject* cliff = Box("cliff", {10, 0, 4}, {4, 0.5f, 8});
+  cliff->transform().SetLocalEulerAngles({-60, 0, 0});
+  CharacterController* hero = Hero({0, 0, 0});
+  CharacterController* climber = Hero({10, 0, 0});
+  for (int i = 0; i < 60; ++i) {
+    hero->Move({0, -0.1f, 0.1f});
+    climber->Move({0, -0.1f, 0.1f});
+  }
+  EXPECT_GT(hero->transform().position().y, 1.0f) << "up the 20 degree ramp";
+  EXPECT_TRUE(hero->isGrounded());
+  EXPECT_LT(climber->transform().position().y, 0.5f) << "a 60 degree slope is a wall";
+  EXPECT_LT(climber->transform().position().z, 4.0f);
+}
+
 TEST_F(PhysicsTest, TriggerEnterAndExitArriveOncePerContact) {
   GameObject* heart = Box("heart", {0, 1, 5}, {1, 1, 1}, true);
   auto* heartLog = heart->AddComponent<ContactLog>();
@@ -135,6 +174,64 @@ TEST_F(PhysicsTest, TriggerFlagSwitchedAtRunTimeOpensAGate) {
   for (int i = 0; i < 40; ++i) hero->Move({0, -0.05f, 0.2f});
   EXPECT_GT(hero->transform().position().z, 6.0f) << "a trigger no longer blocks";
 }
+
+// A trigger of each kind beside a standing capsule hero, just apart and just touching: the shape
+// pairs with a closed form and those left to Bullet (a box tilted off the vertical) must agree on
+// where touching starts.
+struct TriggerShape {
+  const char* name;
+  glm::vec3 eulerDegrees;
+  float touchingAtX;  // the trigger's x where its surface meets the hero's side (hero at x = 0)
+  void (*add)(GameObject&);
+};
+
+class TriggerShapes : public PhysicsTest, public ::testing::WithParamInterface<std::tuple<TriggerShape, float>> {};
+
+TEST_P(TriggerShapes, TouchWhereTheSurfacesMeet) {
+  auto [shape, gap] = GetParam();
+  CharacterController* hero = Hero({0, 0, 0});
+  auto* log = hero->gameObject().AddComponent<ContactLog>();
+  GameObject* trigger = GameObject::Create("trigger");
+  trigger->transform().localPosition = {shape.touchingAtX + gap, 1, 0};
+  trigger->transform().SetLocalEulerAngles(shape.eulerDegrees);
+  shape.add(*trigger);
+  Frames(2, 0.02);
+  if (gap < 0) {
+    EXPECT_EQ(log->events, std::vector<std::string>{"enter trigger"});
+  } else {
+    EXPECT_TRUE(log->events.empty());
+  }
+}
+
+void AddTriggerBox(GameObject& go) {
+  auto* box = go.AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+}
+void AddTriggerSphere(GameObject& go) {
+  auto* sphere = go.AddComponent<SphereCollider>();
+  sphere->radius = 1;
+  sphere->isTrigger = true;
+}
+void AddTriggerCapsule(GameObject& go) {
+  auto* capsule = go.AddComponent<CapsuleCollider>();
+  capsule->radius = 0.5f;
+  capsule->height = 2;
+  capsule->isTrigger = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerShapes,
+    ::testing::Combine(::testing::Values(TriggerShape{"Sphere", {0, 0, 0}, 1.5f, AddTriggerSphere},
+                                         TriggerShape{"Box", {0, 0, 0}, 1.5f, AddTriggerBox},
+                                         TriggerShape{"BoxTurnedOnEdge", {0, 45, 0}, 0.5f + std::sqrt(2.0f), AddTriggerBox},
+                                         TriggerShape{"BoxTiltedOffVertical", {30, 0, 0}, 1.5f, AddTriggerBox},
+                                         TriggerShape{"Capsule", {0, 0, 0}, 1.0f, AddTriggerCapsule},
+                                         TriggerShape{"CapsuleLyingAcross", {90, 0, 0}, 1.0f, AddTriggerCapsule}),
+                       ::testing::Values(0.01f, -0.01f)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) > 0 ? "Apart" : "Touching");
+    });
 
 TEST_F(PhysicsTest, OverlapSphereSeesOnlyTheMaskedLayers) {
   GameObject* near12 = Box("attack12", {1, 0, 0}, {1, 1, 1}, true);
