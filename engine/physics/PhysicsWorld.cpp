@@ -65,17 +65,29 @@ void ForEachNear(btBroadphaseInterface& broadphase, const glm::vec3& min, const 
   broadphase.aabbTest(ToBt(min), ToBt(max), visitor);
 }
 
-}  // namespace
+// What a body is, in its broadphase proxy's filter group, so that the pair filter can turn most
+// pairs away without looking at the colliders.
+constexpr int kTriggerGroup = 1;
+constexpr int kMovingGroup = 2;
 
-// Only pairs that can ever report a trigger contact enter Bullet's pair cache.
+// Only pairs that can ever report a trigger contact enter Bullet's pair cache: a trigger on one
+// side and something that can move on one side.
 struct TriggerPairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    int kinds = p0->m_collisionFilterGroup | p1->m_collisionFilterGroup;
+    if ((kinds & (kTriggerGroup | kMovingGroup)) != (kTriggerGroup | kMovingGroup)) return false;
     auto* a = ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject));
     auto* b = ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b || &a->gameObject() == &b->gameObject()) return false;
-    return (a->isTrigger || b->isTrigger) && (a->body->canMove || b->body->canMove);
+    return a && b && &a->gameObject() != &b->gameObject();
   }
 };
+
+void AddToWorld(btCollisionWorld& world, ColliderBody& b) {
+  int group = (b.lastTrigger ? kTriggerGroup : 0) | (b.canMove ? kMovingGroup : 0);
+  world.addCollisionObject(&b.object, group, ~0);
+}
+
+}  // namespace
 
 struct PhysicsWorld::World {
   btDefaultCollisionConfiguration configuration;
@@ -86,6 +98,7 @@ struct PhysicsWorld::World {
   World() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
+    broadphase.m_deferedcollide = true;
   }
 };
 
@@ -102,12 +115,11 @@ void PhysicsWorld::Register(Collider& collider) {
   ColliderBody& b = *collider.body;
   b.object.setUserPointer(&collider);
   b.canMove = collider.canMove();
-  b.lastWorld = glm::mat4(0.0f);
   b.shape.reset();
   colliders_.push_back(&collider);
   dirty_ = true;
   SyncCollider(collider);
-  world_->world.addCollisionObject(&b.object);
+  AddToWorld(world_->world, b);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -117,44 +129,50 @@ void PhysicsWorld::Unregister(Collider& collider) {
   world_->world.removeCollisionObject(&collider.body->object);
 }
 
+namespace {
+
+struct ShapePose {
+  glm::vec3 center;
+  glm::quat rotation;
+  glm::vec3 scale;  // lossy: the product of the chain's scales
+};
+
+// Where a collider's centre is in the world, walking up the parents with each one's position,
+// rotation and scale: the same point Transform::TransformPoint gives, without building matrices.
+ShapePose PoseOf(const Transform& t, const glm::vec3& center) {
+  ShapePose pose{center, glm::quat(1, 0, 0, 0), glm::vec3(1.0f)};
+  for (const Transform* at = &t; at; at = at->parent()) {
+    pose.center = at->localPosition + at->localRotation * (at->localScale * pose.center);
+    pose.rotation = at->localRotation * pose.rotation;
+    pose.scale *= at->localScale;
+  }
+  pose.rotation = glm::normalize(pose.rotation);
+  return pose;
+}
+
+}  // namespace
+
 void PhysicsWorld::SyncCollider(Collider& c) {
   ColliderBody& b = *c.body;
-  const Transform& t = c.transform();
-  const Transform* parent = t.parent();
-  // A root object's local pose is its world pose: compare it as it stands instead of building
-  // matrices, since most colliders (the level's walls and floors) never move.
-  bool moved;
-  glm::mat4 world;
-  if (!parent) {
-    moved = t.localPosition != b.lastPosition || t.localRotation != b.lastRotation || t.localScale != b.lastScale;
-    b.lastPosition = t.localPosition;
-    b.lastRotation = t.localRotation;
-    b.lastScale = t.localScale;
-  } else {
-    world = t.localToWorld();
-    moved = world != b.lastWorld;
-    b.lastWorld = world;
-  }
+  ShapePose pose = PoseOf(c.transform(), c.center);
+  bool moved = pose.center != b.lastCenter || pose.rotation != b.lastRotation;
   bool triggerChanged = b.lastTrigger != c.isTrigger;
-  ShapeDesc desc = c.Shape(parent ? t.lossyScale() : t.localScale);
+  ShapeDesc desc = c.Shape(pose.scale);
   bool shapeChanged = !b.shape || !(desc == b.desc);
-  bool centerChanged = c.center != b.lastCenter;
-  if (!moved && !triggerChanged && !shapeChanged && !centerChanged) return;
-  b.lastCenter = c.center;
+  if (!moved && !triggerChanged && !shapeChanged) return;
+  b.lastCenter = pose.center;
+  b.lastRotation = pose.rotation;
 
   if (shapeChanged) {
     b.desc = desc;
     b.shape = MakeShape(desc);
     b.object.setCollisionShape(b.shape.get());
   }
-  glm::vec3 center = parent ? glm::vec3(world * glm::vec4(c.center, 1.0f))
-                            : t.localPosition + t.localRotation * (t.localScale * c.center);
-  glm::quat rotation = glm::normalize(parent ? t.rotation() : t.localRotation);
-  btTransform pose;
-  pose.setOrigin(ToBt(center));
-  pose.setRotation(ToBt(rotation));
-  b.object.setWorldTransform(pose);
-  b.volume = WorldShape::Of(desc, center, glm::mat3_cast(rotation));
+  btTransform world;
+  world.setOrigin(ToBt(pose.center));
+  world.setRotation(ToBt(pose.rotation));
+  b.object.setWorldTransform(world);
+  b.volume = WorldShape::Of(desc, pose.center, glm::mat3_cast(pose.rotation));
   b.lastTrigger = c.isTrigger;
   b.object.setCollisionFlags(c.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
 
@@ -162,7 +180,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   if (inWorld && (triggerChanged || shapeChanged)) {
     // Pairs were filtered on the old trigger flag: let the broadphase see this body anew.
     world_->world.removeCollisionObject(&b.object);
-    world_->world.addCollisionObject(&b.object);
+    AddToWorld(world_->world, b);
   } else if (inWorld) {
     world_->world.updateSingleAabb(&b.object);
   }
@@ -185,7 +203,7 @@ void PhysicsWorld::RefreshMobility(GameObject& root) {
     c->body->canMove = c->canMove();
     if (c->body->object.getBroadphaseHandle()) {
       world_->world.removeCollisionObject(&c->body->object);
-      world_->world.addCollisionObject(&c->body->object);
+      AddToWorld(world_->world, *c->body);
     }
   }
 }

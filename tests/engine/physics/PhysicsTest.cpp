@@ -246,6 +246,24 @@ TEST_F(PhysicsTest, OverlapSphereSeesOnlyTheMaskedLayers) {
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.0f).size(), 2u);
 }
 
+TEST_F(PhysicsTest, AChildColliderFollowsItsParentsPoseAndScale) {
+  GameObject* parent = GameObject::Create("carrier");
+  parent->transform().localPosition = {10, 0, 0};
+  parent->transform().SetLocalEulerAngles({0, 90, 0});  // +x turns to -z
+  parent->transform().localScale = glm::vec3(2.0f);
+  GameObject* child = GameObject::Create("orb", parent);
+  child->transform().localPosition = {1, 0, 0};
+  child->AddComponent<SphereCollider>()->radius = 0.5f;  // 1.0 at this scale
+  auto found = [](glm::vec3 at) { return Physics::OverlapSphere(at, 0.01f).size(); };
+  EXPECT_EQ(found({10, 0, -2}), 1u);
+  EXPECT_EQ(found({10, 0, -2 + 0.95f}), 1u);
+  EXPECT_EQ(found({10, 0, -2 + 1.05f}), 0u);
+  parent->transform().localPosition = {0, 5, 0};
+  Frames(1);
+  EXPECT_EQ(found({0, 5, -2}), 1u) << "the next frame's queries see where the parent went";
+  EXPECT_EQ(found({10, 0, -2}), 0u);
+}
+
 TEST_F(PhysicsTest, OverlapSphereIntoABufferStopsWhenItIsFull) {
   for (int i = 0; i < 3; ++i) Box("crate" + std::to_string(i), {i - 1.0f, 0, 0}, {0.5f, 0.5f, 0.5f});
   Collider* buffer[2] = {nullptr, nullptr};
