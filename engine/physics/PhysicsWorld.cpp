@@ -17,6 +17,9 @@ btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 
+// How much further than asked a character's move looks around itself, so that its later sweeps
+// (the lift for a step, the fall) find what they can meet in the same list.
+constexpr float kNearbyMargin = 0.5f;
 // Bullet keeps a small margin around convex shapes; ours are exact enough at game scale.
 constexpr float kShapeMargin = 0.01f;
 // Contacts closer than this count as touching; a sweep stops this far short of a surface, as
@@ -95,10 +98,37 @@ struct PhysicsWorld::World {
   btDbvtBroadphase broadphase;
   TriggerPairFilter filter;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  // Counts changes to the collision world: a collider moved, changed shape, came or went.
+  std::uint64_t epoch = 0;
+
+  // The colliders around the last place one asker looked, kept for the several sweeps and pushes
+  // of one character move; good while nothing has changed since and the look stays inside.
+  struct Nearby {
+    const Collider* asker = nullptr;
+    glm::vec3 min{0.0f}, max{0.0f};
+    std::uint64_t epoch = ~std::uint64_t{0};
+    std::vector<std::pair<Collider*, btCollisionObject*>> found;
+  } nearby;
+
   World() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
     broadphase.m_deferedcollide = true;
+  }
+
+  template <class Visit>
+  void ForEachNearby(const Collider* asker, const glm::vec3& min, const glm::vec3& max, Visit&& visit) {
+    bool inside = glm::all(glm::greaterThanEqual(min, nearby.min)) && glm::all(glm::lessThanEqual(max, nearby.max));
+    if (nearby.asker != asker || nearby.epoch != epoch || !inside) {
+      nearby.asker = asker;
+      nearby.epoch = epoch;
+      nearby.min = min - glm::vec3(kNearbyMargin);
+      nearby.max = max + glm::vec3(kNearbyMargin);
+      nearby.found.clear();
+      ForEachNear(broadphase, nearby.min, nearby.max,
+                  [this](Collider& c, btCollisionObject& object) { nearby.found.emplace_back(&c, &object); });
+    }
+    for (auto& [collider, object] : nearby.found) visit(*collider, *object);
   }
 };
 
@@ -118,6 +148,7 @@ void PhysicsWorld::Register(Collider& collider) {
   b.shape.reset();
   colliders_.push_back(&collider);
   dirty_ = true;
+  ++world_->epoch;
   SyncCollider(collider);
   AddToWorld(world_->world, b);
 }
@@ -127,6 +158,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   if (it == colliders_.end()) return;
   colliders_.erase(it);
   world_->world.removeCollisionObject(&collider.body->object);
+  ++world_->epoch;
 }
 
 namespace {
@@ -160,6 +192,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   ShapeDesc desc = c.Shape(pose.scale);
   bool shapeChanged = !b.shape || !(desc == b.desc);
   if (!moved && !triggerChanged && !shapeChanged) return;
+  ++world_->epoch;
   b.lastCenter = pose.center;
   b.lastRotation = pose.rotation;
 
@@ -400,8 +433,8 @@ SweepHit PhysicsWorld::SweepCapsule(float radius, float height, const glm::vec3&
   if (glm::length(to - from) < 1e-6f) return SweepHit{};
   CapsuleCast cast(radius, height, from, to, ignore);
   glm::vec3 half = cast.capsule.halfBounds() + glm::vec3(kTouchDistance);
-  ForEachNear(world_->broadphase, glm::min(from, to) - half, glm::max(from, to) + half,
-              [&cast](Collider& c, btCollisionObject& object) { cast.Consider(c, object); });
+  world_->ForEachNearby(ignore, glm::min(from, to) - half, glm::max(from, to) + half,
+                        [&cast](Collider& c, btCollisionObject& object) { cast.Consider(c, object); });
   return cast.First();
 }
 
@@ -431,7 +464,7 @@ glm::vec3 PhysicsWorld::Depenetration(const Collider& self, const glm::vec3& at)
   b.object.getWorldTransform().setOrigin(ToBt(at));
 
   glm::vec3 half = placed.halfBounds();
-  ForEachNear(world_->broadphase, at - half, at + half, [&](Collider& c, btCollisionObject& object) {
+  world_->ForEachNearby(&self, at - half, at + half, [&](Collider& c, btCollisionObject& object) {
     if (&c == &self || c.isTrigger) return;
     if (auto s = Separate(placed, c.body->volume)) {
       if (s->distance < 0) deepest.Keep(s->normal * -s->distance);

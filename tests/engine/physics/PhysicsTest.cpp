@@ -114,6 +114,24 @@ TEST_F(PhysicsTest, CharacterWalksUpARampAndStopsAtASteepOne) {
   EXPECT_LT(climber->transform().position().z, 4.0f);
 }
 
+TEST_F(PhysicsTest, ACharacterMeetsWhatMovedSinceItLastLooked) {
+  Floor();
+  CharacterController* a = Hero({0, 0, 0});
+  CharacterController* b = Hero({3, 0, 0});
+  b->Move({-0.01f, -0.01f, 0});  // b has looked around itself already, with a still far away
+  a->Move({1.6f, -0.01f, 0});
+  b->Move({-0.45f, -0.01f, 0});  // a short move, within where b looked before
+  EXPECT_NEAR(a->transform().position().x, 1.6f, 0.01f);
+  EXPECT_NEAR(b->transform().position().x, 1.6f + 1.0f + b->skinWidth, 0.005f) << "stopped by a where it is now";
+
+  GameObject* door = Box("door", {0, 1, 20}, {4, 2, 0.2f});
+  b->Move({0, -0.01f, 0.01f});
+  door->transform().localPosition = {b->transform().position().x, 1, 1.0f};  // slides shut in front of b
+  Frames(1, 0.02);
+  b->Move({0, -0.01f, 0.45f});
+  EXPECT_NEAR(b->transform().position().z, 0.9f - 0.5f - b->skinWidth, 0.01f) << "stopped by the door";
+}
+
 TEST_F(PhysicsTest, TriggerEnterAndExitArriveOncePerContact) {
   GameObject* heart = Box("heart", {0, 1, 5}, {1, 1, 1}, true);
   auto* heartLog = heart->AddComponent<ContactLog>();
