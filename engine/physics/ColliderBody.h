@@ -14,9 +14,15 @@ struct ColliderBody {
   std::unique_ptr<btCollisionShape> shape;
   ShapeDesc desc;
   WorldShape volume;  // where the shape is now, for the closed-form tests
-  // The world pose of the shape's centre when last synchronised.
-  glm::vec3 lastCenter{0.0f};
-  glm::quat lastRotation{0.0f, 0.0f, 0.0f, 0.0f};
+  // What the pose was last synchronised from: a root object's own local pose and centre, or the
+  // world pose of the centre of an object under a parent.
+  struct PoseKey {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{0.0f};
+    glm::vec3 center{0.0f};
+    bool operator==(const PoseKey&) const = default;
+  } lastKey;
   bool lastTrigger = false;
   bool canMove = false;
 };

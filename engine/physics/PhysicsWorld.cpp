@@ -15,7 +15,6 @@ namespace {
 
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 
 // How much further than asked a character's move looks around itself, so that its later sweeps
 // (the lift for a step, the fall) find what they can meet in the same list.
@@ -114,6 +113,9 @@ struct PhysicsWorld::World {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
     broadphase.m_deferedcollide = true;
+    // A moving body's broadphase box reaches half its size ahead in the way it moves, so that
+    // walking characters re-file their boxes every few steps rather than at every one.
+    broadphase.setVelocityPrediction(0.5f);
   }
 
   template <class Visit>
@@ -165,8 +167,8 @@ namespace {
 
 struct ShapePose {
   glm::vec3 center;
-  glm::quat rotation;
-  glm::vec3 scale;  // lossy: the product of the chain's scales
+  glm::quat rotation;  // not normalised
+  glm::vec3 scale;     // lossy: the product of the chain's scales
 };
 
 // Where a collider's centre is in the world, walking up the parents with each one's position,
@@ -178,34 +180,45 @@ ShapePose PoseOf(const Transform& t, const glm::vec3& center) {
     pose.rotation = at->localRotation * pose.rotation;
     pose.scale *= at->localScale;
   }
-  pose.rotation = glm::normalize(pose.rotation);
   return pose;
+}
+
+btMatrix3x3 ToBt(const glm::mat3& m) {
+  return {m[0][0], m[1][0], m[2][0], m[0][1], m[1][1], m[2][1], m[0][2], m[1][2], m[2][2]};
 }
 
 }  // namespace
 
 void PhysicsWorld::SyncCollider(Collider& c) {
   ColliderBody& b = *c.body;
-  ShapePose pose = PoseOf(c.transform(), c.center);
-  bool moved = pose.center != b.lastCenter || pose.rotation != b.lastRotation;
+  const Transform& t = c.transform();
+  // A root object's local pose is its world pose: compare it as it stands, since most colliders
+  // (the level's walls and floors) never move. Under a parent, the pose is walked up the chain.
+  bool isRoot = !t.parent();
+  ShapePose pose;
+  ColliderBody::PoseKey key;
+  if (isRoot) {
+    key = {t.localPosition, t.localRotation, t.localScale, c.center};
+  } else {
+    pose = PoseOf(t, c.center);
+    key = {pose.center, pose.rotation, pose.scale, glm::vec3(0.0f)};
+  }
   bool triggerChanged = b.lastTrigger != c.isTrigger;
-  ShapeDesc desc = c.Shape(pose.scale);
+  ShapeDesc desc = c.Shape(key.scale);
   bool shapeChanged = !b.shape || !(desc == b.desc);
-  if (!moved && !triggerChanged && !shapeChanged) return;
+  if (key == b.lastKey && !triggerChanged && !shapeChanged) return;
   ++world_->epoch;
-  b.lastCenter = pose.center;
-  b.lastRotation = pose.rotation;
+  b.lastKey = key;
+  if (isRoot) pose = PoseOf(t, c.center);
 
   if (shapeChanged) {
     b.desc = desc;
     b.shape = MakeShape(desc);
     b.object.setCollisionShape(b.shape.get());
   }
-  btTransform world;
-  world.setOrigin(ToBt(pose.center));
-  world.setRotation(ToBt(pose.rotation));
-  b.object.setWorldTransform(world);
-  b.volume = WorldShape::Of(desc, pose.center, glm::mat3_cast(pose.rotation));
+  glm::mat3 axes = glm::mat3_cast(glm::normalize(pose.rotation));
+  b.object.setWorldTransform(btTransform(ToBt(axes), ToBt(pose.center)));
+  b.volume = WorldShape::Of(desc, pose.center, axes);
   b.lastTrigger = c.isTrigger;
   b.object.setCollisionFlags(c.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
 
