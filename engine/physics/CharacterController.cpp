@@ -43,8 +43,8 @@ int CharacterController::Move(const glm::vec3& delta) {
   world.SyncCollider(*this);
   ShapeDesc shape = Shape(transform().lossyScale());
   float groundNormalY = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 89.0f)));
-  glm::vec3 offset = worldCenter() - transform().position();
   glm::vec3 pos = worldCenter();
+  glm::vec3 offset = pos - transform().position();
   int flags = None;
 
   // Sweeps cannot start inside another collider; when one is stuck at its very start, something
