@@ -10,6 +10,7 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include "engine/nav/DetailMeshBuilder.h"
 #include "engine/nav/NavDetour.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/SolidBoxRasterizer.h"
@@ -130,9 +131,10 @@ bool BuildPolyMesh(RecastWork& w, const rcConfig& cfg, const NavBakeInput& input
     return why = "contours failed", false;
   w.polys = rcAllocPolyMesh();
   if (!rcBuildPolyMesh(&w.context, *w.contours, cfg.maxVertsPerPoly, *w.polys)) return why = "polygons failed", false;
+  rcFreeContourSet(w.contours);
+  w.contours = nullptr;
   w.detail = rcAllocPolyMeshDetail();
-  if (!rcBuildPolyMeshDetail(&w.context, *w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                             *w.detail))
+  if (!BuildDetailMesh(*w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *w.detail))
     return why = "detail mesh failed", false;
   return true;
 }
