@@ -59,6 +59,18 @@ void CurrentQuest::Awake() {
   if (!rows) return;
   for (const std::string& path : task)
     if (auto prefab = engine::LoadPrefab(path)) engine::GameObject::Instantiate(prefab->root(), rows);
+  StackRows(*rows);
+}
+
+void CurrentQuest::StackRows(engine::GameObject& rows) {
+  auto* area = rows.GetComponent<engine::RectTransform>();
+  float top = area ? area->sizeDelta.y / 2.0f : 0.0f;
+  for (size_t i = 0; i < rows.childCount(); ++i) {
+    auto* row = rows.child(i)->GetComponent<engine::RectTransform>();
+    if (!row) continue;
+    row->anchoredPosition = {row->anchoredPosition.x, top - row->sizeDelta.y / 2.0f};
+    top -= row->sizeDelta.y;
+  }
 }
 
 void CurrentQuest::Start() {

@@ -72,6 +72,8 @@ class CurrentQuest : public engine::Component {
   void Change(engine::GameObject& row);
   void TakeRow(engine::GameObject& row);
   void CopyLabelsToWinPanel();
+  // Copies of the templates all sit where their template does; this lines them up from the top.
+  static void StackRows(engine::GameObject& rows);
 };
 
 }  // namespace game
