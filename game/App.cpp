@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/BuildList.h"
 #include "engine/platform/Log.h"
+#include "game/autoplay/AutoplayRun.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
@@ -47,6 +48,7 @@ int RunGame(const Options& options) {
     engine::log::Error("{}", error);
     return 1;
   }
+  if (options.autoplayLevel && options.headless) return RunAutoplay(engine, *options.autoplayLevel, options.then);
   if (options.scene.empty()) engine.scenes().LoadScene(0);
   else engine.scenes().LoadScene(options.scene);
   // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.

@@ -1,0 +1,174 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Selectable.h"
+#include "game/level/CurrentQuest.h"
+#include "game/level/PlayerControl.h"
+#include "game/level/UIControl.h"
+#include "game/story/Plots.h"
+
+namespace game {
+namespace {
+
+constexpr int kStickFinger = 0;
+constexpr int kTapFinger = 1;
+// Where the thumb rests in the joystick's touch area, and how far it pushes, in pixels.
+constexpr glm::vec2 kStickRest{300.0f, 260.0f};
+constexpr float kStickReach = 90.0f;
+constexpr double kTapInterval = 0.35;
+// An enemy this close is fought; a path corner this close counts as reached.
+constexpr float kFightRange = 22.0f;
+constexpr float kCornerReached = 1.5f;
+constexpr int kHeartsWanted = CurrentQuest::kHeartsTarget;
+// The result card's buttons come alive after the star show; give it this long.
+constexpr double kResultSettleSeconds = 6.0;
+constexpr double kReportInterval = 5.0;
+constexpr float kDegrees = 57.2957795f;
+
+bool Alive(engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+float Heading(const glm::vec3& from, const glm::vec3& to) { return std::atan2(to.x - from.x, to.z - from.z) * kDegrees; }
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+}  // namespace
+
+glm::vec2 AutoPlayer::StickFor(float worldHeading, float cameraHeading) {
+  float radians = (worldHeading - cameraHeading) / kDegrees;
+  return {std::sin(radians), std::cos(radians)};
+}
+
+std::string AutoPlayer::Describe(int level, const Outcome& outcome) {
+  std::string line = "level " + std::to_string(level) + ": ";
+  if (!outcome.won) return line + "lost in " + std::to_string(outcome.seconds) + " s";
+  return line + "won in " + std::to_string(outcome.seconds) + " s, " + std::to_string(outcome.stars) + " stars";
+}
+
+double AutoPlayer::Now() const { return engine::Time::unscaledTime(); }
+
+std::optional<AutoPlayer::Outcome> AutoPlayer::Step() {
+  UIControl* level = UIControl::_uiControl.get();
+  PlayerControl* hero = PlayerControl::playerControl.get();
+  if (!level || !hero) return std::nullopt;
+  const bool won = Alive(level->winPanel.get());
+  const bool lost = Alive(level->losePanel.get());
+  if (won || lost) {
+    ReleaseStick();
+    if (endedAt_ < 0) endedAt_ = Now();
+    if (Now() - endedAt_ < kResultSettleSeconds) return std::nullopt;
+    CurrentQuest* quest = CurrentQuest::_currentQuest.get();
+    return Outcome{won, level->totalTime, quest ? quest->starNum : 0};
+  }
+  if (TapDialogue()) return std::nullopt;
+  const glm::vec3 at = hero->transform().position();
+  if (engine::GameObject* enemy = NearestEnemy(at, kFightRange)) {
+    Steer(enemy->transform().position());
+    if (Alive(level->shield.get()) && level->shield->transform().localScale.x > 0.5f) Tap(level->shield.get());
+    else Tap(engine::GameObject::Find("Level/Objects/Canvas/Attack"));
+    return std::nullopt;
+  }
+  engine::GameObject* target = NextTarget(at);
+  if (Now() >= nextReportAt_) {
+    nextReportAt_ = Now() + kReportInterval;
+    engine::log::Info("autoplay: t {} hero ({:.0f}, {:.0f}) heading for {}", level->totalTime, at.x, at.z, target ? target->name : "nothing");
+  }
+  if (target) Steer(target->transform().position());
+  else ReleaseStick();
+  return std::nullopt;
+}
+
+bool AutoPlayer::TapDialogue() {
+  Plots* story = Plots::_plots.get();
+  if (!story || !Alive(story->canvas.get()) || !story->plotPanel) return false;
+  ReleaseStick();
+  for (size_t i = 0; i < story->plotPanel->childCount(); ++i)
+    if (Alive(story->plotPanel->child(i))) Tap(story->plotPanel->child(i));
+  return true;
+}
+
+engine::GameObject* AutoPlayer::NearestEnemy(const glm::vec3& hero, float within) const {
+  engine::GameObject* best = nullptr;
+  float bestDistance = within;
+  for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+    float d = FlatDistance(hero, enemy->transform().position());
+    if (Alive(enemy) && d < bestDistance) best = enemy, bestDistance = d;
+  }
+  return best;
+}
+
+// Enemies first (they count for a task), then the hearts a task wants, then the goal.
+engine::GameObject* AutoPlayer::NextTarget(const glm::vec3& hero) const {
+  if (engine::GameObject* enemy = NearestEnemy(hero, std::numeric_limits<float>::max())) return enemy;
+  UIControl* level = UIControl::_uiControl.get();
+  if (level && level->heart < kHeartsWanted) {
+    engine::GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (engine::GameObject* heart : engine::GameObject::FindGameObjectsWithTag("Heart")) {
+      float d = FlatDistance(hero, heart->transform().position());
+      if (Alive(heart) && d < bestDistance) best = heart, bestDistance = d;
+    }
+    if (best) return best;
+  }
+  return engine::GameObject::FindWithTag("Water");
+}
+
+void AutoPlayer::Steer(const glm::vec3& target) {
+  PlayerControl* hero = PlayerControl::playerControl.get();
+  const glm::vec3 from = hero->transform().position();
+  std::vector<glm::vec3> path = engine_.Get<engine::NavMesh>().FindPath(from, target);
+  glm::vec3 next = target;
+  for (const glm::vec3& corner : path)
+    if (FlatDistance(from, corner) > kCornerReached) {
+      next = corner;
+      break;
+    }
+  const float cameraHeading = hero->cam ? hero->cam->transform().eulerAngles().y : 0.0f;
+  const glm::vec2 push = StickFor(Heading(from, next), cameraHeading) * kStickReach;
+  auto& input = engine_.Get<engine::Input>();
+  engine::GameObject* area = engine::GameObject::Find("Level/Objects/Canvas/TouchArea");
+  if (!stickDown_) {
+    input.QueuePointer({engine::PointerPhase::Down, kStickFinger, kStickRest, area});
+    stickDown_ = true;
+    return;
+  }
+  input.QueuePointer({engine::PointerPhase::Move, kStickFinger, kStickRest + push, nullptr});
+}
+
+void AutoPlayer::ReleaseStick() {
+  if (!stickDown_) return;
+  engine_.Get<engine::Input>().QueuePointer({engine::PointerPhase::Up, kStickFinger, kStickRest, nullptr});
+  stickDown_ = false;
+}
+
+void AutoPlayer::Tap(engine::GameObject* target) {
+  if (!target || Now() < nextTapAt_) return;
+  nextTapAt_ = Now() + kTapInterval;
+  auto& input = engine_.Get<engine::Input>();
+  glm::vec2 somewhere = kStickRest;
+  input.QueuePointer({engine::PointerPhase::Down, kTapFinger, somewhere, target});
+  input.QueuePointer({engine::PointerPhase::Up, kTapFinger, somewhere, target});
+}
+
+bool AutoPlayer::TapResult(const std::string& which) {
+  UIControl* level = UIControl::_uiControl.get();
+  if (!level) return false;
+  engine::GameObject* panel = Alive(level->winPanel.get()) ? level->winPanel.get() : level->losePanel.get();
+  if (!Alive(panel)) return false;
+  std::string name = which == "next" ? "Victory/Next" : which == "home" ? "Victory/Home" : "Victory/Restart";
+  engine::GameObject* button = panel->FindChild(name);
+  if (!button) return false;
+  nextTapAt_ = 0;
+  Tap(button);
+  return true;
+}
+
+}  // namespace game
