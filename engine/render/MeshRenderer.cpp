@@ -13,6 +13,24 @@ void MeshRenderer::Reflect(Reflector& r) {
   r.Field("additive", additive);
   r.Field("rimStrength", rimStrength);
   r.Field("rimPower", rimPower);
+  r.Field("placesNodeObjects", placesNodeObjects);
+}
+
+void MeshRenderer::Awake() {
+  if (placesNodeObjects) PlaceNodeObjects();
+}
+
+void MeshRenderer::PlaceNodeObjects() {
+  const Model* m = loadedModel();
+  if (!m) return;
+  for (const ModelNode& node : m->nodes) {
+    GameObject* o = gameObject().FindChild(node.path);
+    if (!o) continue;
+    Transform& t = o->transform();
+    t.localPosition = node.rest.position;
+    t.localRotation = node.rest.rotation;
+    t.localScale = node.rest.scale;
+  }
 }
 
 void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }

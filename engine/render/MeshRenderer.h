@@ -3,6 +3,11 @@
 // they exist (so an animator that moves "Body/Arm" moves that part), and their rest poses
 // otherwise. A part blends when its material does, when the tint's alpha is below 1, or when
 // additive is set; rim adds a glow at grazing angles (the shield bubble).
+//
+// With placesNodeObjects, every child object that a node follows is put at that node's rest pose
+// when the renderer wakes, before any animator records its rest pose. One prefab then serves a
+// family of models that share node names but not proportions (the hero's skins): it names the
+// parts, each model places them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +28,10 @@ class MeshRenderer : public Component {
   bool additive = false;
   float rimStrength = 0.0f;
   float rimPower = 2.0f;
+  bool placesNodeObjects = false;
 
   void Reflect(Reflector& r) override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -34,6 +41,8 @@ class MeshRenderer : public Component {
   const std::vector<glm::mat4>& NodeMatrices();
   // Looks for the node objects again (after children were added or removed).
   void RebindNodes() { bound_ = false; }
+  // Puts every child object that a node follows at the node's rest pose (see placesNodeObjects).
+  void PlaceNodeObjects();
 
  private:
   std::shared_ptr<Model> model_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -19,11 +20,19 @@ struct ModelPart {
   int material = 0;
 };
 
+// A node's local pose as the file gives it.
+struct NodePose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+};
+
 struct ModelNode {
   std::string name;
   std::string path;  // names from the model's top nodes down, "Body/Arm"
   int parent = -1;
-  glm::mat4 restLocal{1.0f};
+  NodePose rest;
+  glm::mat4 restLocal{1.0f};  // rest as a matrix
   std::vector<ModelPart> parts;
 };
 

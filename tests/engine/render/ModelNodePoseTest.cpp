@@ -1,0 +1,100 @@
+// A model's nodes carry their rest poses, and a renderer can put the objects its nodes follow
+// at those poses, so one prefab fits models of different proportions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "../save/TempFolder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr float kTolerance = 1e-5f;
+
+// Nodes only, no meshes: a hero "Hero" with an arm given as parts, a bubble at scale 0 and a
+// mirrored foot given as a matrix.
+constexpr const char* kHero = R"({
+  "asset": {"version": "2.0"},
+  "scene": 0,
+  "scenes": [{"nodes": [0]}],
+  "nodes": [
+    {"name": "Hero", "children": [1, 2, 3]},
+    {"name": "Arm", "translation": [0.5, 1, 0], "rotation": [0, 0.7071068, 0, 0.7071068], "scale": [1, 2, 1]},
+    {"name": "Bubble", "translation": [0, 0.9, 0], "scale": [0, 0, 0]},
+    {"name": "Foot", "matrix": [-2, 0, 0, 0,  0, 2, 0, 0,  0, 0, 2, 0,  -0.2, 0, 0.1, 1]}
+  ]
+})";
+
+void ExpectPose(const NodePose& pose, glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(pose.position[i], position[i], kTolerance) << "position " << i;
+    EXPECT_NEAR(pose.scale[i], scale[i], kTolerance) << "scale " << i;
+  }
+  EXPECT_NEAR(std::abs(glm::dot(pose.rotation, rotation)), 1.0f, kTolerance);
+}
+
+class ModelNodePoseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::ofstream(folder / "hero.gltf") << kHero; }
+  std::string HeroFile() const { return (folder / "hero.gltf").string(); }
+
+  // Root (the renderer) > Hero > Arm, Bubble, Foot, Cape; every part at the origin, scale 1.
+  GameObject* Rig(bool placesNodeObjects) {
+    auto root = GameObject::New("Rig");
+    auto* r = root->AddComponent<MeshRenderer>();
+    r->model = HeroFile();
+    r->placesNodeObjects = placesNodeObjects;
+    auto hero = GameObject::New("Hero");
+    for (const char* part : {"Arm", "Bubble", "Foot", "Cape"}) hero->AttachChild(GameObject::New(part), false);
+    root->AttachChild(std::move(hero), false);
+    return engine.scenes().activeScene().Adopt(std::move(root));
+  }
+
+  TempFolder folder;
+  Engine engine;
+};
+
+TEST_F(ModelNodePoseTest, NodesKeepTheirRestPoseAsGivenOrSplitFromTheirMatrix) {
+  std::string error;
+  auto model = Model::FromFile(HeroFile(), error);
+  ASSERT_TRUE(model) << error;
+  ASSERT_EQ(model->nodes.size(), 4u);
+  const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  ExpectPose(model->nodes[1].rest, {0.5f, 1, 0}, quarterTurn, {1, 2, 1});
+  ExpectPose(model->nodes[2].rest, {0, 0.9f, 0}, glm::quat(1, 0, 0, 0), {0, 0, 0});
+  ExpectPose(model->nodes[3].rest, {-0.2f, 0, 0.1f}, glm::quat(1, 0, 0, 0), {-2, 2, 2});
+}
+
+TEST_F(ModelNodePoseTest, ARendererThatPlacesNodeObjectsPutsThemAtTheirNodesRestPoses) {
+  GameObject* rig = Rig(true);
+  EXPECT_EQ(rig->FindChild("Hero/Arm")->transform().localPosition, glm::vec3(0.5f, 1, 0));
+  EXPECT_EQ(rig->FindChild("Hero/Arm")->transform().localScale, glm::vec3(1, 2, 1));
+  EXPECT_EQ(rig->FindChild("Hero/Bubble")->transform().localScale, glm::vec3(0));
+  EXPECT_NEAR(rig->FindChild("Hero/Foot")->transform().localScale.x, -2.0f, kTolerance);
+  EXPECT_EQ(rig->FindChild("Hero/Cape")->transform().localScale, glm::vec3(1)) << "no node follows the cape";
+
+  // The placed objects draw the model exactly as its rest pose would.
+  auto* renderer = rig->GetComponent<MeshRenderer>();
+  const auto& drawn = renderer->NodeMatrices();
+  const Model& model = *renderer->loadedModel();
+  for (size_t i = 1; i < model.nodes.size(); ++i)
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_NEAR(drawn[i][c][r], model.nodes[i].restLocal[c][r], kTolerance) << model.nodes[i].name;
+}
+
+TEST_F(ModelNodePoseTest, WithoutTheFlagTheObjectsKeepThePosesTheyWereGiven) {
+  GameObject* rig = Rig(false);
+  EXPECT_EQ(rig->FindChild("Hero/Arm")->transform().localPosition, glm::vec3(0));
+  EXPECT_EQ(rig->FindChild("Hero/Bubble")->transform().localScale, glm::vec3(1));
+}
+
+}  // namespace
+}  // namespace engine::testing
