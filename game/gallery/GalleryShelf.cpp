@@ -23,6 +23,7 @@ void GalleryShelf::Reflect(engine::Reflector& r) {
   r.Field("cellSize", cellSize);
   r.Field("gap", gap);
   r.Field("labels", labels);
+  r.Field("plinth", plinth);
   r.Field("captionFontSize", captionFontSize);
   r.Field("captionWidth", captionWidth);
   r.Field("titleFontSize", titleFontSize);
@@ -41,6 +42,7 @@ void GalleryShelf::Start() {
     Caption(*exhibits[i], x);
   }
   Title(rowWidth);
+  StretchPlinth(rowWidth);
 }
 
 // The model's resting bounds decide the scale; the exhibit's origin moves so that the scaled
@@ -69,6 +71,18 @@ void GalleryShelf::Caption(const engine::GameObject& exhibit, float x) const {
   auto* follow = caption->AddComponent<WorldLabel>();
   follow->target = &gameObject();
   follow->offset = transform().TransformDirection(glm::vec3(x, 0.0f, cellSize.z * 0.5f));
+}
+
+// The plinth keeps its height and thickness and takes the row's length and depth, one gap wider
+// all round.
+void GalleryShelf::StretchPlinth(float rowWidth) const {
+  if (!plinth) return;
+  engine::Transform& t = plinth->transform();
+  const glm::vec3 centre = transform().position();
+  t.SetPosition({centre.x, t.position().y, centre.z});
+  t.SetRotation(transform().rotation());
+  t.localScale.x = rowWidth + 2 * gap;
+  t.localScale.z = cellSize.z + gap;
 }
 
 void GalleryShelf::Title(float rowWidth) const {

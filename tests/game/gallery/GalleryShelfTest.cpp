@@ -50,6 +50,10 @@ class GalleryShelfTest : public ::testing::Test {
     shelf->gap = 1.0f;
     shelf->title = "Things";
     shelf->labels = labels;
+    shelf->plinth = GameObject::Create("Plinth");
+    shelf->plinth->transform().localPosition = {0, -0.1f, 0};
+    shelf->plinth->transform().localScale = {1, 0.2f, 1};
+    tree->transform().localPosition = {0, 0, -4};
     GameObject* row = engine.scenes().activeScene().Adopt(std::move(tree));
     Exhibit(row, "cube", "Primitives/Cube");
     Exhibit(row, "plane", "Primitives/Plane");
@@ -74,7 +78,7 @@ class GalleryShelfTest : public ::testing::Test {
   GameObject* labels = nullptr;
 };
 
-TEST_F(GalleryShelfTest, ExhibitsFillTheirCellsStandingOnTheFloorInOneRow) {
+TEST_F(GalleryShelfTest, ExhibitsFillTheirCellsStandingOnTheFloorInOneRowOverThePlinth) {
   GalleryShelf* shelf = Shelf();
   engine.RunFrames(1);
   const GameObject& row = shelf->gameObject();
@@ -92,6 +96,9 @@ TEST_F(GalleryShelfTest, ExhibitsFillTheirCellsStandingOnTheFloorInOneRow) {
     EXPECT_NEAR(t.localPosition.y, expected[i].height, 1e-4f);
     EXPECT_NEAR(t.localPosition.x, pitch * (1.0f - float(i)), 1e-4f) << "centred, one pitch apart";
   }
+  const engine::Transform& plinth = shelf->plinth->transform();
+  EXPECT_EQ(plinth.localScale, glm::vec3(3 * pitch + shelf->gap, 0.2f, shelf->cellSize.z + shelf->gap));
+  EXPECT_EQ(plinth.localPosition, glm::vec3(0, -0.1f, -4)) << "under the row, at its own height";
 }
 
 TEST_F(GalleryShelfTest, CaptionsReadLeftToRightForTheViewerInFront) {
