@@ -48,7 +48,9 @@ void PictureSheet::Start() {
 }
 
 void PictureSheet::LateUpdate() {
-  const glm::vec2 sheet = gameObject().GetComponent<engine::RectTransform>()->size();
+  auto* rect = gameObject().GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  const glm::vec2 sheet = rect->size();
   if (sheet.x <= 0 || sheet.y <= 0 || sheet == arrangedFor_ || tiles_.empty() || columns < 1) return;
   Arrange(sheet);
   arrangedFor_ = sheet;
