@@ -18,7 +18,7 @@ void MeshRenderer::Reflect(Reflector& r) {
 void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }
 void MeshRenderer::OnDisable() { Engine::current().Get<RenderSystem>().Unregister(*this); }
 
-Model* MeshRenderer::loadedModel() {
+const Model* MeshRenderer::loadedModel() {
   if (loaded_ != model) {
     model_ = Model::Load(model);
     loaded_ = model;
@@ -28,7 +28,7 @@ Model* MeshRenderer::loadedModel() {
 }
 
 const std::vector<glm::mat4>& MeshRenderer::NodeMatrices() {
-  Model* m = loadedModel();
+  const Model* m = loadedModel();
   matrices_.clear();
   if (!m) return matrices_;
   if (!bound_) {

@@ -112,7 +112,7 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
-Texture* ParticleSystem::texture() {
+const Texture* ParticleSystem::texture() {
   if (!textureLoaded_ || loadedSprite_ != sprite) {
     texture_ = sprite.empty() ? nullptr : LoadTexture(sprite);
     loadedSprite_ = sprite;

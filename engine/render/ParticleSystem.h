@@ -60,7 +60,7 @@ class ParticleSystem : public Component {
 
   // Appends one quad per particle, facing the camera whose right and up vectors are given.
   void AppendQuads(std::vector<QuadVertex>& out, const glm::vec3& cameraRight, const glm::vec3& cameraUp) const;
-  Texture* texture();
+  const Texture* texture();
 
  private:
   struct Particle {
@@ -75,7 +75,7 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   float cycleTime_ = 0;
   float emitDebt_ = 0;
-  std::shared_ptr<Texture> texture_;
+  std::shared_ptr<const Texture> texture_;
   std::string loadedSprite_;
   bool textureLoaded_ = false;
 };

@@ -103,11 +103,6 @@ void RenderSystem::OnPhase(Phase phase) {
   if (phase == Phase::Render) RenderFrame();
 }
 
-void RenderSystem::OnSceneUnloading(Scene&) {
-  Model::ReleaseUnused();
-  ReleaseUnusedTextures();
-}
-
 void RenderSystem::RenderFrame() {
   stats_ = {};
   device_->BeginFrame(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height());
@@ -165,7 +160,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   for (auto& ref : meshes_) {
     MeshRenderer* r = ref.get();
     if (!r || !r->isActiveAndEnabled() || !(camera.cullingMask & (1 << r->gameObject().layer))) continue;
-    Model* model = r->loadedModel();
+    const Model* model = r->loadedModel();
     if (!model) continue;
     const std::vector<glm::mat4>& matrices = r->NodeMatrices();
     for (size_t n = 0; n < model->nodes.size(); ++n) {
