@@ -28,7 +28,7 @@ void Text::Reflect(Reflector& r) {
   r.Field("localizationKey", localizationKey);
 }
 
-Font* Text::face() {
+const Font* Text::face() {
   if (!faceLoaded_ || loadedFont_ != font) {
     face_ = Font::Load(font);
     loadedFont_ = font;
@@ -49,12 +49,12 @@ const std::string& Text::displayedText() {
   return localized_;
 }
 
-TextLayoutResult Text::LayoutAt(const std::u32string& codepoints, Font& f, const Rect& rect, int size) const {
+TextLayoutResult Text::LayoutAt(const std::u32string& codepoints, const Font& f, const Rect& rect, int size) const {
   TextSettings s{float(size), lineSpacing, wrap, truncate, alignment};
   return LayoutText(codepoints, f, s, rect);
 }
 
-TextLayoutResult Text::Fit(const std::u32string& codepoints, Font& f, const Rect& rect) {
+TextLayoutResult Text::Fit(const std::u32string& codepoints, const Font& f, const Rect& rect) {
   if (!bestFit) return LayoutAt(codepoints, f, rect, fontSize);
   if (maxSize < minSize) return {};
   for (int size = maxSize; size > minSize; --size) {
@@ -65,7 +65,7 @@ TextLayoutResult Text::Fit(const std::u32string& codepoints, Font& f, const Rect
 }
 
 bool Text::EnsureLayout() {
-  Font* f = face();
+  const Font* f = face();
   RectTransform* rt = rectTransform();
   if (!f || !rt) return false;
   Key now{displayedText(), rt->rect(), fontSize, minSize, maxSize, alignment, wrap, truncate, bestFit, lineSpacing, font};
@@ -82,7 +82,7 @@ size_t Text::visibleCharacterCount() { return EnsureLayout() ? layout_.visibleCh
 int Text::resolvedFontSize() { return EnsureLayout() ? int(layout_.fontSize) : fontSize; }
 
 glm::vec2 Text::preferredSize() {
-  Font* f = face();
+  const Font* f = face();
   if (!f) return glm::vec2(0.0f);
   std::u32string cps = DecodeUtf8(displayedText());
   TextSettings s{float(fontSize), lineSpacing, false, false, alignment};
@@ -94,7 +94,7 @@ glm::vec2 Text::preferredSize() {
 
 void Text::Populate(UiMesh& mesh, float alpha) {
   if (!EnsureLayout() || layout_.glyphs.empty()) return;
-  Font& f = *face();
+  const Font& f = *face();
   glm::mat4 m = transform().localToWorld();
   // Pixels per label unit on screen; glyphs are rasterised at the size they show.
   float pixelsPerUnit = glm::length(glm::vec2(m[1]));

@@ -42,8 +42,8 @@ class Text : public Graphic {
 
  protected:
   // Chooses the font size and lays the text out (best fit or the fixed size).
-  virtual TextLayoutResult Fit(const std::u32string& codepoints, Font& face, const Rect& rect);
-  TextLayoutResult LayoutAt(const std::u32string& codepoints, Font& face, const Rect& rect, int size) const;
+  virtual TextLayoutResult Fit(const std::u32string& codepoints, const Font& face, const Rect& rect);
+  TextLayoutResult LayoutAt(const std::u32string& codepoints, const Font& face, const Rect& rect, int size) const;
 
  private:
   struct Key {
@@ -56,10 +56,10 @@ class Text : public Graphic {
     std::string font;
     bool operator==(const Key&) const = default;
   };
-  Font* face();
+  const Font* face();
   bool EnsureLayout();
 
-  std::shared_ptr<Font> face_;
+  std::shared_ptr<const Font> face_;
   std::string loadedFont_;
   bool faceLoaded_ = false;
   std::string localized_;
