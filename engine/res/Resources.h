@@ -99,6 +99,13 @@ class Resources final : public Subsystem {
     ReleaseIf([](const Key&) { return true; });
   }
   size_t cachedCount() const { return cache_.size(); }
+  // The T resources the cache holds now (misses not counted).
+  template <class T>
+  size_t heldCount() const {
+    size_t held = 0;
+    for (const auto& [key, resource] : cache_) held += key.first == typeid(T) && resource;
+    return held;
+  }
 
   // Drops what lives for a scene.
   void OnSceneUnloading(Scene& scene) override;

@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/platform/AssetRoots.h"
 #include "engine/platform/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -25,19 +25,16 @@ class AudioTest : public EngineTest {
   std::string logged;
 
   void SetUp() override {
-    AssetRoots::Set({assets.Path()});
+    engine.Get<Resources>().SetLocator(AssetLocator::FromFolders({assets.Path()}));
     log::CaptureInto(&logged);
   }
-  void TearDown() override {
-    log::CaptureInto(nullptr);
-    AssetRoots::Reset();
-  }
+  void TearDown() override { log::CaptureInto(nullptr); }
 
   AudioSystem& audio() { return engine.Get<AudioSystem>(); }
   NullAudioBackend& books() { return *audio().silentBackend(); }
 
   // Writes resourcePath + ".wav" of that length and loads it.
-  std::shared_ptr<AudioClip> Clip(const std::string& resourcePath, double seconds) {
+  std::shared_ptr<const AudioClip> Clip(const std::string& resourcePath, double seconds) {
     WriteWav(assets / (resourcePath + ".wav"), seconds);
     return audio().Load(resourcePath);
   }
