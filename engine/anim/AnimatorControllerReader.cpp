@@ -1,7 +1,5 @@
 #include "engine/anim/AnimatorControllerReader.h"
 
-#include <fstream>
-
 #include "engine/anim/JsonClipReader.h"
 #include "engine/anim/JsonCursor.h"
 
@@ -138,16 +136,14 @@ std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const nlohman
   }
 }
 
-std::shared_ptr<AnimatorController> AnimatorControllerReader::ReadFile(const std::filesystem::path& file,
-                                                                       std::string& error) {
-  std::ifstream in(file);
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+std::shared_ptr<AnimatorController> AnimatorControllerReader::ReadFile(const AssetFile& file, std::string& error) {
+  nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
   if (document.is_discarded()) {
-    error = file.string() + ": not valid JSON";
+    error = file.file + ": not valid JSON";
     return nullptr;
   }
   auto controller = Read(document, error);
-  if (!controller) error = file.string() + ": " + error;
+  if (!controller) error = file.file + ": " + error;
   return controller;
 }
 

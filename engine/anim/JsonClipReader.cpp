@@ -1,7 +1,5 @@
 #include "engine/anim/JsonClipReader.h"
 
-#include <fstream>
-
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -73,11 +71,10 @@ std::shared_ptr<AnimationClipSet> JsonClipReader::ReadClips(const JsonCursor& cl
   return set;
 }
 
-std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const AssetFile& file, std::string& error) {
+  nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
   if (document.is_discarded()) {
-    error = file.string() + ": not valid JSON";
+    error = file.file + ": not valid JSON";
     return nullptr;
   }
   try {
@@ -85,7 +82,7 @@ std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const std::filesystem
     root.ExpectKeys({"clips"});
     return ReadClips(root.At("clips"));
   } catch (const JsonCursor::Error& e) {
-    error = file.string() + ": " + e.what();
+    error = file.file + ": " + e.what();
     return nullptr;
   }
 }

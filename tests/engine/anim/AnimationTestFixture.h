@@ -15,8 +15,8 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerReader.h"
-#include "engine/platform/AssetRoots.h"
 #include "engine/platform/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -45,12 +45,15 @@ class AnimationTest : public EngineTest {
   std::string logged;
 
   void SetUp() override {
-    AssetRoots::Set({assets.Path()});
+    engine.Get<Resources>().SetLocator(AssetLocator::FromFolders({assets.Path()}));
     log::CaptureInto(&logged);
   }
-  void TearDown() override {
-    log::CaptureInto(nullptr);
-    AssetRoots::Reset();
+  void TearDown() override { log::CaptureInto(nullptr); }
+  // A file of the temporary asset folder, as the resource readers receive it.
+  AssetFile Asset(const std::string& file) const {
+    auto read = AssetLocator::FromFolders({assets.Path()})->Read(file);
+    EXPECT_TRUE(read) << file;
+    return read.value_or(AssetFile{});
   }
 
   static std::shared_ptr<const AnimatorController> Controller(std::string_view json) {
