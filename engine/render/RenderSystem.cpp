@@ -11,9 +11,7 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -105,7 +103,8 @@ void RenderSystem::OnPhase(Phase phase) {
 
 void RenderSystem::RenderFrame() {
   stats_ = {};
-  device_->BeginFrame(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height());
+  const Screen& screen = Engine::current().Get<Screen>();
+  device_->BeginFrame(screen.width(), screen.height());
   std::vector<Camera*> cameras;
   for (auto& c : cameras_)
     if (c && c->isActiveAndEnabled()) cameras.push_back(c.get());

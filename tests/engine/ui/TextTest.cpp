@@ -159,7 +159,7 @@ TEST_F(TextTest, AFontStaysLoadedAcrossSceneChanges) {
 TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyShowOnScreen) {
   Text* t = Label("你好", {400, 100});
   t->fontSize = 40;
-  engine::Engine::current().Get<engine::Screen>().SetSize(960, 540);  // the canvas scale halves
+  engine.Get<Screen>().SetSize(960, 540);  // the canvas scale halves
   Frame();
   UiMesh mesh;
   t->Populate(mesh, 1.0f);
