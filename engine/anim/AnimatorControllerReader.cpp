@@ -2,6 +2,7 @@
 
 #include "engine/anim/JsonClipReader.h"
 #include "engine/anim/JsonCursor.h"
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 namespace {
@@ -137,12 +138,9 @@ std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const nlohman
 }
 
 std::shared_ptr<AnimatorController> AnimatorControllerReader::ReadFile(const AssetFile& file, std::string& error) {
-  nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
-  if (document.is_discarded()) {
-    error = file.file + ": not valid JSON";
-    return nullptr;
-  }
-  auto controller = Read(document, error);
+  auto document = json_value::ParseFile<nlohmann::json>(file, error);
+  if (!document) return nullptr;
+  auto controller = Read(*document, error);
   if (!controller) error = file.file + ": " + error;
   return controller;
 }

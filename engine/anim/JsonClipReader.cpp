@@ -1,5 +1,6 @@
 #include "engine/anim/JsonClipReader.h"
 
+#include "engine/data/JsonValue.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -72,13 +73,10 @@ std::shared_ptr<AnimationClipSet> JsonClipReader::ReadClips(const JsonCursor& cl
 }
 
 std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const AssetFile& file, std::string& error) {
-  nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
-  if (document.is_discarded()) {
-    error = file.file + ": not valid JSON";
-    return nullptr;
-  }
+  auto document = json_value::ParseFile<nlohmann::json>(file, error);
+  if (!document) return nullptr;
   try {
-    JsonCursor root(document, "");
+    JsonCursor root(*document, "");
     root.ExpectKeys({"clips"});
     return ReadClips(root.At("clips"));
   } catch (const JsonCursor::Error& e) {
