@@ -14,13 +14,6 @@ GameObject* ChildNamed(const GameObject& parent, const std::string& name) {
   return nullptr;
 }
 
-Component* ComponentNamed(const GameObject& object, const std::string& type) {
-  const ComponentRegistry& registry = ComponentRegistry::instance();
-  for (auto& c : object.components())
-    if (c->isAlive() && registry.NameOf(*c) == type) return c.get();
-  return nullptr;
-}
-
 }  // namespace
 
 std::string ReferenceResolver::PathFromTop(const GameObject& object, const GameObject* top) {
@@ -80,7 +73,7 @@ Object* ReferenceResolver::Resolve(const ReferencePath& path, GameObject& holder
     why = fmt::format("there is no component type {}", path.component);
     return nullptr;
   }
-  Component* component = ComponentNamed(*object, path.component);
+  Component* component = ComponentRegistry::instance().FirstNamed(*object, path.component);
   if (!component) why = fmt::format("'{}' has no {} component", object->name, path.component);
   return component;
 }

@@ -11,9 +11,7 @@ Component* FindBoundComponent(GameObject* target, const std::string& component, 
     log::Warn("UI binding {}.{}: the target object is gone", component, operation);
     return nullptr;
   }
-  auto& registry = ComponentRegistry::instance();
-  for (auto& c : target->components())
-    if (c->isAlive() && registry.NameOf(*c) == component) return c.get();
+  if (Component* found = ComponentRegistry::instance().FirstNamed(*target, component)) return found;
   log::Warn("UI binding {}.{}: '{}' has no such component", component, operation, target->name);
   return nullptr;
 }
