@@ -19,11 +19,7 @@ void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*
 void MeshRenderer::OnDisable() { Engine::current().Get<RenderSystem>().Unregister(*this); }
 
 const Model* MeshRenderer::loadedModel() {
-  if (loaded_ != model) {
-    model_ = Model::Load(model);
-    loaded_ = model;
-    bound_ = false;
-  }
+  if (model_.Refresh(model, &Model::Load)) bound_ = false;
   return model_.get();
 }
 

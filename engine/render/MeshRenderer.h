@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -36,8 +37,7 @@ class MeshRenderer : public Component {
   void RebindNodes() { bound_ = false; }
 
  private:
-  std::shared_ptr<const Model> model_;
-  std::string loaded_;
+  ResourceSlot<Model> model_;
   std::vector<Ref<GameObject>> nodeObjects_;
   std::vector<glm::mat4> matrices_;
   bool bound_ = false;

@@ -113,11 +113,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 const Texture* ParticleSystem::texture() {
-  if (!textureLoaded_ || loadedSprite_ != sprite) {
-    texture_ = sprite.empty() ? nullptr : LoadTexture(sprite);
-    loadedSprite_ = sprite;
-    textureLoaded_ = true;
-  }
+  texture_.Refresh(sprite, &LoadTexture);
   return texture_ ? texture_.get() : SoftDotTexture().get();
 }
 

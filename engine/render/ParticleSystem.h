@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -75,9 +76,7 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   float cycleTime_ = 0;
   float emitDebt_ = 0;
-  std::shared_ptr<const Texture> texture_;
-  std::string loadedSprite_;
-  bool textureLoaded_ = false;
+  ResourceSlot<Texture> texture_;
 };
 
 }  // namespace engine

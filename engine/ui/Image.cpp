@@ -59,10 +59,7 @@ void Image::Reflect(Reflector& r) {
 }
 
 const Texture* Image::spriteTexture() {
-  if (loaded_ != sprite) {
-    texture_ = LoadTexture(sprite);
-    loaded_ = sprite;
-  }
+  texture_.Refresh(sprite, &LoadTexture);
   return texture_.get();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -37,8 +38,7 @@ class Image : public Graphic {
 
  private:
   void FillRadial(UiMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, glm::u8vec4 color);
-  std::shared_ptr<const Texture> texture_;
-  std::string loaded_;
+  ResourceSlot<Texture> texture_;
 };
 
 }  // namespace engine
