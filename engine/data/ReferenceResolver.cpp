@@ -6,15 +6,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-GameObject* ChildNamed(const GameObject& parent, const std::string& name) {
-  for (size_t i = 0; i < parent.childCount(); ++i)
-    if (parent.child(i)->name == name) return parent.child(i);
-  return nullptr;
-}
-
-}  // namespace
 
 std::string ReferenceResolver::PathFromTop(const GameObject& object, const GameObject* top) {
   std::string path = object.name;
@@ -52,7 +43,7 @@ GameObject* ReferenceResolver::Walk(const ReferencePath& path, GameObject& holde
   }
   for (size_t i = first; i < path.parts.size(); ++i) {
     const std::string& part = path.parts[i];
-    GameObject* next = part == "." ? at : part == ".." ? at->parent() : ChildNamed(*at, part);
+    GameObject* next = part == "." ? at : part == ".." ? at->parent() : at->FindChild(part);
     if (!next || (part == ".." && top && at == top)) {
       why = part == ".." ? "it climbs above the top of its file" : fmt::format("'{}' has no child '{}'", at->name, part);
       return nullptr;
