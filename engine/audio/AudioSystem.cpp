@@ -38,8 +38,10 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
 }
 
-std::shared_ptr<const AudioClip> AudioSystem::Load(std::string_view resourcePath) {
-  return resources_.Load<AudioClip>(resourcePath);
+std::shared_ptr<AudioClip> AudioSystem::Load(std::string_view resourcePath) {
+  // Resources keeps what it loads as const. A clip has nothing to change, so the non-const
+  // pointer that callers have always been given is the same thing.
+  return std::const_pointer_cast<AudioClip>(resources_.Load<AudioClip>(resourcePath));
 }
 
 std::shared_ptr<const AudioClip> AudioSystem::FromFile(const AssetFile& file) {
@@ -50,7 +52,7 @@ std::shared_ptr<const AudioClip> AudioSystem::FromFile(const AssetFile& file) {
     log::Warn("audio: clip '{}' cannot be read from {}: {}", file.path, file.file, error);
     return nullptr;
   }
-  return std::make_shared<const AudioClip>(file.path, length, std::move(data), backend_.get());
+  return std::make_shared<AudioClip>(file.path, length, std::move(data), backend_.get());
 }
 
 size_t AudioSystem::cachedClipCount() const { return resources_.heldCount<AudioClip>(); }

@@ -36,7 +36,7 @@ class AudioSystem : public Subsystem {
 
   // The clip at resourcePath, shared within the scene. nullptr when there is no such file or it
   // cannot be read; a developer warning says so (for a missing file, once for the whole run).
-  std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
+  std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
   size_t cachedClipCount() const;
 
   void OnPhase(Phase phase) override;

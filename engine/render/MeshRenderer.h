@@ -37,7 +37,7 @@ class MeshRenderer : public Component {
   void RebindNodes() { bound_ = false; }
 
  private:
-  ResourceSlot<Model> model_;
+  ResourceSlot<const Model> model_;
   std::vector<Ref<GameObject>> nodeObjects_;
   std::vector<glm::mat4> matrices_;
   bool bound_ = false;

@@ -76,7 +76,7 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   float cycleTime_ = 0;
   float emitDebt_ = 0;
-  ResourceSlot<Texture> texture_;
+  ResourceSlot<const Texture> texture_;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // A component's hold on the resource that one of its path fields names ("sprite", "model",
 // "font"): the resource is loaded again only when the field has changed since it was last
-// asked, so scene files and code may set the field at any time.
+// asked, so scene files and code may set the field at any time. T is the type as the loading
+// function hands it out (const Texture, Font).
 #include <memory>
 #include <string>
 
@@ -20,11 +21,11 @@ class ResourceSlot {
     asked_ = true;
     return true;
   }
-  const T* get() const { return resource_.get(); }
+  T* get() const { return resource_.get(); }
   explicit operator bool() const { return resource_ != nullptr; }
 
  private:
-  std::shared_ptr<const T> resource_;
+  std::shared_ptr<T> resource_;
   std::string path_;
   bool asked_ = false;
 };

@@ -40,11 +40,13 @@ Font::~Font() {
   if (face_) FT_Done_Face(Face(face_));
 }
 
-std::shared_ptr<const Font> Font::Load(const std::string& resourcePath) {
+std::shared_ptr<Font> Font::Load(const std::string& resourcePath) {
   Resources& resources = Engine::current().Get<Resources>();
-  if (!resourcePath.empty()) return resources.Load<Font>(resourcePath);
-  if (resources.locator()->Find(kDefaultPath)) return resources.Load<Font>(kDefaultPath);
-  return SystemFont();
+  if (resourcePath.empty() && !resources.locator()->Find(kDefaultPath)) return SystemFont();
+  std::string path = resourcePath.empty() ? kDefaultPath : resourcePath;
+  // Resources keeps what it loads as const; a font is made non-const, its caches fill as it is
+  // used (see Font.h).
+  return std::const_pointer_cast<Font>(resources.Load<Font>(path));
 }
 
 std::shared_ptr<const Font> Font::FromFile(const AssetFile& file, Resources&) {
@@ -53,9 +55,9 @@ std::shared_ptr<const Font> Font::FromFile(const AssetFile& file, Resources&) {
   return font;
 }
 
-std::shared_ptr<const Font> Font::SystemFont() {
+std::shared_ptr<Font> Font::SystemFont() {
   // A stand-in for the game's font, so it is read once for the whole process.
-  static std::shared_ptr<const Font> font = [] {
+  static std::shared_ptr<Font> font = [] {
     FontFile file = FindSystemCjkFont();
     auto found = file.path.empty() ? nullptr : Open(ReadSystemFile(file.path), file.faceIndex);
     if (!found) log::Warn("font: neither {} nor a system CJK font can be read", kDefaultPath);
@@ -64,7 +66,7 @@ std::shared_ptr<const Font> Font::SystemFont() {
   return font;
 }
 
-std::shared_ptr<const Font> Font::Open(std::string bytes, int faceIndex) {
+std::shared_ptr<Font> Font::Open(std::string bytes, int faceIndex) {
   std::shared_ptr<Font> font(new Font());
   font->data_ = std::move(bytes);
   FT_Face face = nullptr;
@@ -82,7 +84,7 @@ std::shared_ptr<const Font> Font::Open(std::string bytes, int faceIndex) {
 
 bool Font::HasGlyph(char32_t c) const { return FT_Get_Char_Index(Face(face_), c) != 0; }
 
-float Font::Advance(char32_t c, float size) const {
+float Font::Advance(char32_t c, float size) {
   auto it = advances_.find(c);
   if (it == advances_.end()) {
     FT_Fixed advance = 0;
@@ -93,7 +95,7 @@ float Font::Advance(char32_t c, float size) const {
   return it->second / unitsPerEm_ * size;
 }
 
-const Glyph& Font::RasterGlyph(char32_t c, int pixelSize) const {
+const Glyph& Font::RasterGlyph(char32_t c, int pixelSize) {
   auto key = std::make_pair(pixelSize, c);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   Glyph& glyph = glyphs_[key];
@@ -110,7 +112,7 @@ const Glyph& Font::RasterGlyph(char32_t c, int pixelSize) const {
   return glyph;
 }
 
-void Font::Place(Glyph& glyph, const unsigned char* bitmap, int pitch) const {
+void Font::Place(Glyph& glyph, const unsigned char* bitmap, int pitch) {
   glm::ivec2 need = glyph.size + kPadding;
   if (need.x > kPageSize || need.y > kPageSize) return;
   if (pages_.empty() || shelfCursor_.x + need.x > kPageSize) {

@@ -38,7 +38,7 @@ class Image : public Graphic {
 
  private:
   void FillRadial(UiMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, glm::u8vec4 color);
-  ResourceSlot<Texture> texture_;
+  ResourceSlot<const Texture> texture_;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void Text::Reflect(Reflector& r) {
   r.Field("localizationKey", localizationKey);
 }
 
-const Font* Text::face() {
+Font* Text::face() {
   face_.Refresh(font, &Font::Load);
   return face_.get();
 }
@@ -45,12 +45,12 @@ const std::string& Text::displayedText() {
   return localized_;
 }
 
-TextLayoutResult Text::LayoutAt(const std::u32string& codepoints, const Font& f, const Rect& rect, int size) const {
+TextLayoutResult Text::LayoutAt(const std::u32string& codepoints, Font& f, const Rect& rect, int size) const {
   TextSettings s{float(size), lineSpacing, wrap, truncate, alignment};
   return LayoutText(codepoints, f, s, rect);
 }
 
-TextLayoutResult Text::Fit(const std::u32string& codepoints, const Font& f, const Rect& rect) {
+TextLayoutResult Text::Fit(const std::u32string& codepoints, Font& f, const Rect& rect) {
   if (!bestFit) return LayoutAt(codepoints, f, rect, fontSize);
   if (maxSize < minSize) return {};
   for (int size = maxSize; size > minSize; --size) {
@@ -61,7 +61,7 @@ TextLayoutResult Text::Fit(const std::u32string& codepoints, const Font& f, cons
 }
 
 bool Text::EnsureLayout() {
-  const Font* f = face();
+  Font* f = face();
   RectTransform* rt = rectTransform();
   if (!f || !rt) return false;
   Key now{displayedText(), rt->rect(), fontSize, minSize, maxSize, alignment, wrap, truncate, bestFit, lineSpacing, font};
@@ -78,7 +78,7 @@ size_t Text::visibleCharacterCount() { return EnsureLayout() ? layout_.visibleCh
 int Text::resolvedFontSize() { return EnsureLayout() ? int(layout_.fontSize) : fontSize; }
 
 glm::vec2 Text::preferredSize() {
-  const Font* f = face();
+  Font* f = face();
   if (!f) return glm::vec2(0.0f);
   std::u32string cps = DecodeUtf8(displayedText());
   TextSettings s{float(fontSize), lineSpacing, false, false, alignment};
@@ -90,7 +90,7 @@ glm::vec2 Text::preferredSize() {
 
 void Text::Populate(UiMesh& mesh, float alpha) {
   if (!EnsureLayout() || layout_.glyphs.empty()) return;
-  const Font& f = *face();
+  Font& f = *face();
   glm::mat4 m = transform().localToWorld();
   // Pixels per label unit on screen; glyphs are rasterised at the size they show.
   float pixelsPerUnit = glm::length(glm::vec2(m[1]));

@@ -43,8 +43,8 @@ class Text : public Graphic {
 
  protected:
   // Chooses the font size and lays the text out (best fit or the fixed size).
-  virtual TextLayoutResult Fit(const std::u32string& codepoints, const Font& face, const Rect& rect);
-  TextLayoutResult LayoutAt(const std::u32string& codepoints, const Font& face, const Rect& rect, int size) const;
+  virtual TextLayoutResult Fit(const std::u32string& codepoints, Font& face, const Rect& rect);
+  TextLayoutResult LayoutAt(const std::u32string& codepoints, Font& face, const Rect& rect, int size) const;
 
  private:
   struct Key {
@@ -57,7 +57,7 @@ class Text : public Graphic {
     std::string font;
     bool operator==(const Key&) const = default;
   };
-  const Font* face();
+  Font* face();
   bool EnsureLayout();
 
   ResourceSlot<Font> face_;

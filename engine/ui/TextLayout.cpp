@@ -38,7 +38,7 @@ bool CanBreakBefore(const std::u32string& text, size_t i) {
 
 class LineBreaker {
  public:
-  LineBreaker(const std::u32string& text, const Font& font, const TextSettings& s, float maxWidth)
+  LineBreaker(const std::u32string& text, Font& font, const TextSettings& s, float maxWidth)
       : text_(text), font_(font), size_(s.fontSize), wrap_(s.wrap), maxWidth_(maxWidth) {}
 
   std::vector<TextLine> Break() {
@@ -86,7 +86,7 @@ class LineBreaker {
   }
 
   const std::u32string& text_;
-  const Font& font_;
+  Font& font_;
   float size_;
   bool wrap_;
   float maxWidth_;
@@ -101,7 +101,7 @@ float AlignX(TextAnchor a, const Rect& rect, float lineWidth) {
 
 }  // namespace
 
-TextLayoutResult LayoutText(const std::u32string& text, const Font& font, const TextSettings& s, const Rect& rect) {
+TextLayoutResult LayoutText(const std::u32string& text, Font& font, const TextSettings& s, const Rect& rect) {
   TextLayoutResult out;
   out.fontSize = s.fontSize;
   std::vector<TextLine> lines = LineBreaker(text, font, s, rect.size.x).Break();

@@ -49,6 +49,6 @@ struct TextLayoutResult {
   bool fits = false;
 };
 
-TextLayoutResult LayoutText(const std::u32string& text, const Font& font, const TextSettings& settings, const Rect& rect);
+TextLayoutResult LayoutText(const std::u32string& text, Font& font, const TextSettings& settings, const Rect& rect);
 
 }  // namespace engine

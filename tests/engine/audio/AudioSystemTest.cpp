@@ -28,7 +28,7 @@ TEST_F(AudioSystemTest, ClipsAreSharedWithinASceneAndLetGoWhenItEnds) {
   auto* music = keeper->AddComponent<AudioSource>();
   music->SetClip(first);
   music->Play();
-  std::weak_ptr<const AudioClip> watch = first;
+  std::weak_ptr<AudioClip> watch = first;
   first.reset();
 
   ChangeScene();

@@ -22,7 +22,7 @@ class AudioTest : public AssetFolderTest {
   NullAudioBackend& books() { return *audio().silentBackend(); }
 
   // Writes resourcePath + ".wav" of that length and loads it.
-  std::shared_ptr<const AudioClip> Clip(const std::string& resourcePath, double seconds) {
+  std::shared_ptr<AudioClip> Clip(const std::string& resourcePath, double seconds) {
     WriteWav(assets / (resourcePath + ".wav"), seconds);
     return audio().Load(resourcePath);
   }

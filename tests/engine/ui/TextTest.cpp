@@ -34,7 +34,7 @@ class TextTest : public UiTest {
 };
 
 TEST_F(TextTest, TheFontHasLatinAndChineseGlyphs) {
-  std::shared_ptr<const Font> font = Font::Load("");
+  std::shared_ptr<Font> font = Font::Load("");
   ASSERT_TRUE(font);
   for (char32_t c : U"Aa9你好，。") EXPECT_TRUE(c == 0 || font->HasGlyph(c)) << int(c);
   EXPECT_NEAR(font->Advance(U'你', 40.0f), 40.0f, 0.5f) << "CJK characters are one em wide";
@@ -142,7 +142,7 @@ TEST_F(TextTest, TheTablesAreReadThroughTheResourceRoots) {
 }
 
 TEST_F(TextTest, AFontStaysLoadedAcrossSceneChanges) {
-  std::shared_ptr<const Font> before = Font::Load("");
+  std::shared_ptr<Font> before = Font::Load("");
   ASSERT_TRUE(before);
   before->RasterGlyph(U'你', 40);
   std::weak_ptr<const Font> watch = before;
