@@ -1,0 +1,58 @@
+#include "game/RegisterGameComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/core/AudioManager.h"
+#include "game/core/DataManager.h"
+#include "game/level/ButtonControl.h"
+#include "game/level/CameraControl.h"
+#include "game/level/CurrentQuest.h"
+#include "game/level/DragBgController.h"
+#include "game/level/DrogController.h"
+#include "game/level/EndPos.h"
+#include "game/level/Enemy.h"
+#include "game/level/EnemyBloodControl.h"
+#include "game/level/EnemyControl.h"
+#include "game/level/FailWait.h"
+#include "game/level/FollowCamera.h"
+#include "game/level/Move.h"
+#include "game/level/PlayerBloodControl.h"
+#include "game/level/PlayerControl.h"
+#include "game/level/Projectile.h"
+#include "game/level/RotaryControl.h"
+#include "game/level/UIControl.h"
+#include "game/story/NoviceTutorial.h"
+#include "game/story/Plot.h"
+#include "game/story/Plots.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+  auto& registry = engine::ComponentRegistry::instance();
+  // Shared services.
+  registry.Register<DataManager>("DataManager");
+  registry.Register<AudioManager>("AudioManager");
+  // Level play.
+  registry.Register<UIControl>("UIControl");
+  registry.Register<FailWait>("FailWait");
+  registry.Register<PlayerControl>("PlayerControl");
+  registry.Register<Move>("Move");
+  registry.Register<PlayerBloodControl>("PlayerBloodControl");
+  registry.Register<EnemyBloodControl>("EnemyBloodControl");
+  registry.Register<DrogController>("DrogController");
+  registry.Register<DragBgController>("DragBgController");
+  registry.Register<RotaryControl>("RotaryControl");
+  registry.Register<FollowCamera>("FollowCamera");
+  registry.Register<CameraControl>("CameraControl");
+  registry.Register<ButtonControl>("ButtonControl");
+  registry.Register<Projectile>("Projectile");
+  registry.Register<Enemy>("Enemy");
+  registry.Register<EnemyControl>("EnemyControl");
+  registry.Register<CurrentQuest>("CurrentQuest");
+  registry.Register<EndPos>("EndPos");
+  // Story and tutorial.
+  registry.Register<Plot>("Plot");
+  registry.Register<Plots>("Plots");
+  registry.Register<NoviceTutorial>("NoviceTutorial");
+}
+
+}  // namespace game

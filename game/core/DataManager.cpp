@@ -1,0 +1,110 @@
+#include "game/core/DataManager.h"
+
+#include <cmath>
+
+#include "engine/platform/SystemLanguage.h"
+#include "engine/save/SaveSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveKeys.h"
+
+namespace game {
+namespace {
+
+// Index = skin number. Ways: 0 rewarded videos, 1 bought with fertilizer, 2 a progress condition.
+const std::vector<int> kSkinUnlockWays{0, 2, 1, 2, 1, 0, 1, 0, 1, 2, 2, 0};
+// Fertilizer prices; the 1s and 2s of skins not bought with fertilizer are never charged.
+const std::vector<int> kSkinPrices{0, 2, 3000, 2, 1000, 1, 1500, 1, 2000, 2, 2, 1};
+
+engine::GameObject& RootOf(engine::GameObject& object) {
+  engine::GameObject* top = &object;
+  while (top->parent()) top = top->parent();
+  return *top;
+}
+
+}  // namespace
+
+void DataManager::Reflect(engine::Reflector& r) {
+  r.Field("skinData", skinData);
+  r.Field("skinUnlockWay", skinUnlockWay);
+  r.Field("skinPrice", skinPrice);
+  r.Field("totalFertilizer", totalFertilizer);
+  r.Field("totalHeart", totalHeart);
+  r.Field("usingSkinNum", usingSkinNum);
+  r.Field("signReward", signReward);
+  r.Field("languageIsChinese", languageIsChinese);
+  r.Operation("GetLanguage", [this] { GetLanguage(); });
+  r.Operation("ReadTotalFertilizerData", [this] { ReadTotalFertilizerData(); });
+  r.Operation("ReadTotalHeartData", [this] { ReadTotalHeartData(); });
+  r.Operation("InitializaUsingSkinData", [this] { InitializaUsingSkinData(); });
+  r.Operation("Fail", [this] { Fail(); });
+}
+
+void DataManager::Awake() {
+  dataManager = this;
+  engine::GameObject::DontDestroyOnLoad(&RootOf(gameObject()));
+}
+
+void DataManager::Start() {
+  skinUnlockWay = kSkinUnlockWays;
+  skinPrice = kSkinPrices;
+  GetLanguage();
+}
+
+bool DataManager::IsChineseLanguageName(std::string_view languageName) {
+  return languageName.find("Chinese") != std::string_view::npos;
+}
+
+void DataManager::GetLanguage() {
+  const std::string& name = engine::Engine::current().Get<engine::SystemLanguage>().name();
+  languageIsChinese = IsChineseLanguageName(name);
+  engine::Engine::current().Get<engine::StringTable>().SetLanguage(languageIsChinese ? "Chinese" : "English");
+}
+
+void DataManager::SetLanguageIsChinese(bool isTrue) { languageIsChinese = isTrue; }
+
+void DataManager::ReadTotalFertilizerData() { totalFertilizer = engine::Save().GetInt(keys::kFertilizer); }
+
+void DataManager::ReadTotalHeartData() { totalHeart = engine::Save().GetInt(keys::kHeart); }
+
+void DataManager::SaveUnlockSkinData(int skinNum) { engine::Save().SetInt(keys::Skin(skinNum), kSkinOwned); }
+
+void DataManager::ReplaceUsingSkinData(int lastSkinNum, int newSkinNum) {
+  engine::Save().SetInt(keys::Skin(lastSkinNum), kSkinOwned);
+  engine::Save().SetInt(keys::Skin(newSkinNum), kSkinWorn);
+}
+
+int DataManager::ReadSkinData(int skinNum) const { return engine::Save().GetInt(keys::Skin(skinNum)); }
+
+void DataManager::InitializaUsingSkinData() { engine::Save().SetInt(keys::Skin(0), kSkinWorn); }
+
+void DataManager::FertilizerDigitalScrolling(engine::Text& text, int startValue, int endValue, float time) {
+  engine::Ref<engine::Text> target = &text;
+  auto roll = engine::tween::Value<float>(text, static_cast<float>(startValue), static_cast<float>(endValue), time,
+                                          [target](const float& value) {
+                                            if (target) target->text = WholeNumberText(value);
+                                          });
+  engine::tween::NewSequence().Append(roll);
+}
+
+void DataManager::HeartDigitalScrolling(engine::Text& text, int startValue, int endValue, float time) {
+  FertilizerDigitalScrolling(text, startValue, endValue, time);
+}
+
+void DataManager::Fail() {
+  engine::GameObject* tapped = engine::Engine::current().Get<engine::EventSystem>().currentSelectedGameObject();
+  if (!tapped) return;
+  if (tapped->childCount() > 0) tapped->child(0)->SetActive(true);
+  if (auto* button = tapped->GetComponent<engine::Button>()) button->SetInteractable(false);
+}
+
+std::string DataManager::WholeNumberText(float value) {
+  return std::to_string(static_cast<long long>(std::floor(value)));
+}
+
+}  // namespace game
