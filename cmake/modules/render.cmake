@@ -29,7 +29,7 @@ if(PRICKLY_TESTS)
     if(PRICKLY_SANITIZE)
       # Mesa's driver and D-Bus (opened by SDL) keep allocations for the life of the process, which
       # the leak checker reports at exit; the headless tests still check the engine for leaks.
-      set_tests_properties(render.showcase_screenshot render.game_screenshot
+      set_tests_properties(render.showcase_screenshot render.game_screenshot render.display_check
                            PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
     endif()
   else()
