@@ -74,7 +74,7 @@ void PictureSheet::Fit(const Tile& tile, glm::vec2 tileSize) const {
   if (tile.caption) tile.caption->GetComponent<engine::RectTransform>()->sizeDelta = {tileSize.x, captionHeight};
   if (!tile.picture) return;
   auto* image = tile.picture->GetComponent<engine::Image>();
-  engine::Texture* texture = image ? image->spriteTexture() : nullptr;
+  const engine::Texture* texture = image ? image->spriteTexture() : nullptr;
   if (!texture) return;
   const glm::vec2 room(tileSize.x, tileSize.y - captionHeight);
   const glm::vec2 own(float(texture->width()), float(texture->height()));

@@ -2,13 +2,12 @@
 // at those poses, so one prefab fits models of different proportions.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <glm/gtc/quaternion.hpp>
 
-#include "../save/TempFolder.h"
+#include "../support/MemoryAssetSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -43,14 +42,15 @@ void ExpectPose(const NodePose& pose, glm::vec3 position, glm::quat rotation, gl
 
 class ModelNodePoseTest : public ::testing::Test {
  protected:
-  void SetUp() override { std::ofstream(folder / "hero.gltf") << kHero; }
-  std::string HeroFile() const { return (folder / "hero.gltf").string(); }
+  void SetUp() override {
+    engine.Get<Resources>().SetLocator(test_support::MemoryFiles({{"Models/Hero.gltf", kHero}}));
+  }
 
   // Root (the renderer) > Hero > Arm, Bubble, Foot, Cape; every part at the origin, scale 1.
   GameObject* Rig(bool placesNodeObjects) {
     auto root = GameObject::New("Rig");
     auto* r = root->AddComponent<MeshRenderer>();
-    r->model = HeroFile();
+    r->model = "Models/Hero";
     r->placesNodeObjects = placesNodeObjects;
     auto hero = GameObject::New("Hero");
     for (const char* part : {"Arm", "Bubble", "Foot", "Cape"}) hero->AttachChild(GameObject::New(part), false);
@@ -58,14 +58,12 @@ class ModelNodePoseTest : public ::testing::Test {
     return engine.scenes().activeScene().Adopt(std::move(root));
   }
 
-  TempFolder folder;
   Engine engine;
 };
 
 TEST_F(ModelNodePoseTest, NodesKeepTheirRestPoseAsGivenOrSplitFromTheirMatrix) {
-  std::string error;
-  auto model = Model::FromFile(HeroFile(), error);
-  ASSERT_TRUE(model) << error;
+  auto model = Model::Load("Models/Hero");
+  ASSERT_TRUE(model);
   ASSERT_EQ(model->nodes.size(), 4u);
   const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
   ExpectPose(model->nodes[1].rest, {0.5f, 1, 0}, quarterTurn, {1, 2, 1});
