@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "game/RegisterGameComponents.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,7 @@ bool NothingToRun(engine::Engine& engine) {
 int RunGame(const Options& options) {
   engine::log::SetVerbose(options.verbose);
   engine::RegisterEngineComponents();
+  RegisterGameComponents();
   engine::Engine engine;
   engine::Save().Open(options.saveDir.empty() ? engine::Application::UserDataFolder()
                                               : std::filesystem::path(options.saveDir));

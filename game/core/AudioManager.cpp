@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 namespace {
