@@ -4,3 +4,11 @@ target_link_libraries(workload PRIVATE engine)
 target_compile_definitions(workload PRIVATE
   PRICKLY_DEFAULT_WORKLOAD="${CMAKE_SOURCE_DIR}/../shared/bench/workload.json")
 set_target_properties(workload PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+# bench/physics: one physics step and one crowd update of 30 agents on a level-sized scene.
+find_package(benchmark CONFIG QUIET)
+if(benchmark_FOUND)
+  add_executable(physics_bench bench/physics/StepBench.cpp)
+  target_link_libraries(physics_bench PRIVATE engine benchmark::benchmark_main)
+  set_target_properties(physics_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()
