@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/render/Model.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
@@ -13,6 +15,41 @@ void MeshRenderer::Reflect(Reflector& r) {
   r.Field("additive", additive);
   r.Field("rimStrength", rimStrength);
   r.Field("rimPower", rimPower);
+  r.Field("nodeObjects", nodeObjects);
+}
+
+void MeshRenderer::Awake() {
+  if (nodeObjects) CreateNodeObjects();
+}
+
+namespace {
+
+// Rest poses of glTF nodes are translation, rotation and scale, so the matrix splits cleanly.
+void SetLocalPose(Transform& transform, const glm::mat4& m) {
+  glm::vec3 scale{glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
+  glm::mat3 turn(glm::vec3(m[0]) / scale.x, glm::vec3(m[1]) / scale.y, glm::vec3(m[2]) / scale.z);
+  transform.localPosition = glm::vec3(m[3]);
+  transform.localRotation = glm::normalize(glm::quat_cast(turn));
+  transform.localScale = scale;
+}
+
+}  // namespace
+
+void MeshRenderer::CreateNodeObjects() {
+  Model* m = loadedModel();
+  if (!m) return;
+  std::vector<GameObject*> objects(m->nodes.size(), nullptr);
+  for (size_t i = 0; i < m->nodes.size(); ++i) {
+    const ModelNode& node = m->nodes[i];
+    GameObject* object = gameObject().FindChild(node.path);
+    if (!object) {
+      GameObject* parent = node.parent >= 0 ? objects[static_cast<size_t>(node.parent)] : &gameObject();
+      object = GameObject::Create(node.name, parent);
+      SetLocalPose(object->transform(), node.restLocal);
+    }
+    objects[i] = object;
+  }
+  bound_ = false;
 }
 
 void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }

@@ -3,6 +3,11 @@
 // they exist (so an animator that moves "Body/Arm" moves that part), and their rest poses
 // otherwise. A part blends when its material does, when the tint's alpha is below 1, or when
 // additive is set; rim adds a glow at grazing angles (the shield bubble).
+//
+// With nodeObjects set, the renderer gives the model's nodes objects of their own when it wakes:
+// every node without a child object at its path gets one, named after the node and placed at its
+// rest pose, so an animator on this object (or above it) can move the parts of a model placed
+// from a scene or prefab file without the file spelling out the model's node tree.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +28,10 @@ class MeshRenderer : public Component {
   bool additive = false;
   float rimStrength = 0.0f;
   float rimPower = 2.0f;
+  bool nodeObjects = false;
 
   void Reflect(Reflector& r) override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -36,6 +43,8 @@ class MeshRenderer : public Component {
   void RebindNodes() { bound_ = false; }
 
  private:
+  void CreateNodeObjects();
+
   std::shared_ptr<Model> model_;
   std::string loaded_;
   std::vector<Ref<GameObject>> nodeObjects_;
