@@ -1,6 +1,7 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdMiddleware.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataManager.h"
 #include "game/home/CanvasControl.h"
@@ -55,6 +56,8 @@ void RegisterGameComponents() {
   registry.Register<EnemyControl>("EnemyControl");
   registry.Register<CurrentQuest>("CurrentQuest");
   registry.Register<EndPos>("EndPos");
+  // Advertising: the facade every screen asks.
+  registry.Register<AdMiddleware>("AdMiddleware");
   // Home hub.
   registry.Register<CanvasControl>("CanvasControl");
   registry.Register<LevelSelect>("LevelSelect");

@@ -19,9 +19,11 @@
 #include "game/core/AudioSettings.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/UiTweens.h"
 #include "game/home/AchievementData.h"
 #include "game/home/ShopController.h"
 #include "game/home/UpgradeControl.h"
+#include "game/level/Move.h"
 
 namespace game {
 
@@ -80,9 +82,7 @@ void Enable(engine::Component* component, bool enabled) {
 // Tweens the alpha of the object's image; a dead tween when it has none.
 tween::Tween Fade(engine::GameObject* object, float alpha, float seconds) {
   engine::Image* image = object ? object->GetComponent<engine::Image>() : nullptr;
-  if (!image) return {};
-  return tween::To<float>(
-      *image, [image] { return image->color.a; }, [image](const float& a) { image->color.a = a; }, alpha, seconds);
+  return image ? UiTweens::Fade(*image, alpha, seconds) : tween::Tween{};
 }
 
 tween::Tween ScaleTo(engine::GameObject* object, float scale, float seconds) {
@@ -131,6 +131,7 @@ void CanvasControl::Reflect(engine::Reflector& r) {
   r.Field("musicTog", musicTog);
   r.Field("soundTog", soundTog);
   r.Field("transition", transition);
+  r.Field("move", move);
   r.Operation("StartGame", [this] { StartGame(); });
   r.Operation("SetUp", [this] { SetUp(); });
   r.Operation("CloseSetUp", [this] { CloseSetUp(); });
@@ -162,6 +163,8 @@ void CanvasControl::GetHpNum() { WriteIfMissing(keys::kHpNum, 0); }
 
 void CanvasControl::Start() {
   CreateHubModel();
+  // The mover may have started first and found no model under the hero yet.
+  if (move) move->UpdateMove(_model.get());
   WriteIfMissing(keys::kNowLevel, kFirstLevel);
   FindSceneObjects();
   AudioSettings::ApplySavedMutes();
@@ -250,6 +253,7 @@ void CanvasControl::ShopReturn() {
   PlaySound(kKeySound);
   if (_model) engine::GameObject::Destroy(_model.get());
   CreateHubModel();
+  if (move) move->UpdateMove(_model.get());
   Hide();
   Enable(shopScrollRect.get(), false);
   engine::GameObject* panel = shopPanel.get();

@@ -25,6 +25,8 @@ class Toggle;
 
 namespace game {
 
+class Move;
+
 class CanvasControl : public engine::Component {
  public:
   // Counters show plain digits up to this total and whole thousands with "k" above it.
@@ -72,6 +74,7 @@ class CanvasControl : public engine::Component {
   engine::Ref<engine::Animator> transition;
   std::shared_ptr<engine::AsyncOperation> _operation;
   engine::Ref<engine::GameObject> _model;
+  engine::Ref<Move> move;
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;
