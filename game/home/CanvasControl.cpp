@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -192,6 +193,8 @@ void CanvasControl::FindSceneObjects() {
   upPanel = gameObject().FindChild("MainPanel/upPanel");
   downPanel = gameObject().FindChild("MainPanel/downPanel");
   hear = gameObject().FindChild("heart");
+  // The bars' rest positions come from the layout, which a scene's first frame has not run yet.
+  engine::Engine::current().Get<engine::CanvasSystem>().LayoutNow();
   if (upPanel) upPos = upPanel->transform().position();
   if (downPanel) downPos = downPanel->transform().position();
 }
