@@ -30,6 +30,9 @@
 #include "game/shell/Rotation.h"
 #include "game/shell/SelfAdaption.h"
 #include "game/shell/ShrinkText.h"
+#include "game/story/NoviceTutorial.h"
+#include "game/story/Plot.h"
+#include "game/story/Plots.h"
 
 namespace game {
 
@@ -56,6 +59,10 @@ void RegisterGameComponents() {
   registry.Register<EnemyControl>("EnemyControl");
   registry.Register<CurrentQuest>("CurrentQuest");
   registry.Register<EndPos>("EndPos");
+  // Story and tutorial.
+  registry.Register<Plot>("Plot");
+  registry.Register<Plots>("Plots");
+  registry.Register<NoviceTutorial>("NoviceTutorial");
   // Advertising: the facade every screen asks.
   registry.Register<AdMiddleware>("AdMiddleware");
   // Home hub.
