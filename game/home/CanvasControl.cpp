@@ -95,13 +95,6 @@ engine::GameObject* SelectedObject() {
   return engine::Engine::current().Get<engine::EventSystem>().currentSelectedGameObject();
 }
 
-// Rolls the counter up from start to end, showing whole numbers only.
-void RollCounter(engine::Text& counter, int start, int end, float seconds) {
-  engine::Text* label = &counter;
-  tween::Value<float>(counter, float(start), float(end), seconds,
-                      [label](const float& value) { label->text = DataManager::WholeNumberText(value); });
-}
-
 void WriteIfMissing(std::string_view key, int value) {
   if (!engine::Save().HasKey(key)) engine::Save().SetInt(key, value);
 }
@@ -414,7 +407,9 @@ void CanvasControl::CreditVideoReward(const Currency& currency) {
     UpdateCounter(currency);
     return;
   }
-  RollCounter(*counter, total - currency.perVideo, total, kRollSeconds);
+  // Both counters roll with the same animation; the data manager names it after fertilizer.
+  if (DataManager* data = Data()) data->FertilizerDigitalScrolling(*counter, total - currency.perVideo, total, kRollSeconds);
+  else counter->text = CounterText(total);
 }
 
 void CanvasControl::RefreshShopPriceButton() {

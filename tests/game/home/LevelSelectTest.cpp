@@ -154,5 +154,31 @@ TEST_F(LevelMapTest, TappingAnOpenLevelPlaysIt) {
   ASSERT_TRUE(FramesUntil([&] { return activeSceneName() == "3"; }, 1));
 }
 
+TEST_F(LevelMapTest, DraggingTheMapBringsTheNextChapterIntoView) {
+  Win(11, 1);
+  OpenMap();
+  auto* view = ComponentAt<engine::RectTransform>("Canvas/LevelPanel/bg/Map");
+  auto* thirteen = Button(13)->GetComponent<engine::RectTransform>();
+  EXPECT_FALSE(view->ContainsScreenPoint(thirteen->ScreenCenter())) << "the second chapter starts out of view";
+  auto& input = engine.Get<engine::Input>();
+  glm::vec2 at = view->ScreenCenter();
+  input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
+  Frames(1);
+  for (int step = 0; step < 20; ++step) {
+    at.x -= 60;
+    input.QueuePointer({engine::PointerPhase::Move, 0, at, nullptr});
+    Frames(1);
+  }
+  Frames(40);  // held still before letting go, so the map does not glide on
+  input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
+  RunFor(1.5);
+  EXPECT_TRUE(view->ContainsScreenPoint(thirteen->ScreenCenter()));
+  EXPECT_EQ(activeSceneName(), "HomeOne") << "a drag is no tap";
+
+  Stub({"13"});
+  Tap(std::string(kMap) + "/13");
+  ASSERT_TRUE(FramesUntil([&] { return activeSceneName() == "13"; }, 1));
+}
+
 }  // namespace
 }  // namespace game::testing
