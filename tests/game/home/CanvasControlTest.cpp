@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -260,6 +261,25 @@ TEST_F(HomeScreenTest, TheHeroWearsTheWornSkinAndANewSkinWalksAfterTheShopCloses
   EXPECT_EQ(engine::GameObject::Find("Canvas")->GetComponent<Move>()->_animator.get(),
             hero->child(0)->GetComponent<engine::Animator>());
   EXPECT_TRUE(hero->child(0)->FindChild("Cactus8/body")) << "the model's parts are objects the animator moves";
+}
+
+TEST_F(HomeScreenTest, TheHeroWalksWhereTheGroundIsTapped) {
+  OpenHome();
+  engine::GameObject* hero = At("Hub/MainCactus");
+  const glm::vec3 target{5, 0, 7};
+  const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint(target);
+  auto& input = engine.Get<engine::Input>();
+  input.QueuePointer({engine::PointerPhase::Down, 0, glm::vec2(screen), nullptr});
+  Frames(1);
+  input.QueuePointer({engine::PointerPhase::Up, 0, glm::vec2(screen), nullptr});
+  Frames(10);
+  auto* animator = hero->child(0)->GetComponent<engine::Animator>();
+  EXPECT_TRUE(animator->GetBool("isWalk"));
+  RunFor(3);
+  const glm::vec3 at = hero->transform().position();
+  EXPECT_NEAR(at.x, target.x, 0.3f);
+  EXPECT_NEAR(at.z, target.z, 0.3f);
+  EXPECT_FALSE(animator->GetBool("isWalk")) << "standing again once there";
 }
 
 TEST_F(HomeScreenTest, TheSignInCardSpinsInAndOut) {
