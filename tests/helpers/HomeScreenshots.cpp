@@ -94,13 +94,13 @@ int main(int argc, char** argv) {
     } else if (step == Step::Home && scene != "Loading") {
       if (stepStarted == 0) stepStarted = now;
       if (now - stepStarted >= 1.5) {
-        shoot(secondHub ? "HomeTwo" : "HomeOne");
+        shoot(secondHub ? "home-two" : "home-one");
         TapAt(engine, "Canvas/MainPanel/downPanel/Level");
         stepStarted = now;
         step = Step::Map;
       }
     } else if (step == Step::Map && now - stepStarted >= 1.4) {
-      shoot(secondHub ? "map-second" : "map");
+      shoot(secondHub ? "level-map-later" : "level-map");
       step = Step::Done;
     }
     display->Present(false);
