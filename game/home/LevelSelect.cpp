@@ -78,7 +78,8 @@ void LevelSelect::ShowOpen() {
 }
 
 void LevelSelect::ShowLocked() {
-  if (auto overlay = engine::LoadPrefab(locks)) engine::GameObject::Instantiate(overlay->root(), &gameObject());
+  if (!locks.empty())
+    if (auto overlay = engine::LoadPrefab(locks)) engine::GameObject::Instantiate(overlay->root(), &gameObject());
   if (!_button) return;
   _button->SetEnabled(isAd);
   if (isAd) _button->onClick.AddListener([this] { Selected(); });

@@ -25,7 +25,7 @@ class LevelSelect : public engine::Component {
   bool isSelect = false;
   bool isAd = false;
   // The prefab of the lock overlay put on a locked button.
-  std::string locks = "Prefabs/LevelLock";
+  std::string locks;
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;
