@@ -5,6 +5,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/BuildList.h"
+#include "engine/res/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
@@ -43,7 +44,7 @@ int RunGame(const Options& options) {
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
 
   std::string error;
-  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
+  if (!engine::BuildList::Configure(engine.scenes(), engine.Get<engine::Resources>().locator(), error)) {
     engine::log::Error("{}", error);
     return 1;
   }

@@ -36,7 +36,7 @@ void SetLocalPose(Transform& transform, const glm::mat4& m) {
 }  // namespace
 
 void MeshRenderer::CreateNodeObjects() {
-  Model* m = loadedModel();
+  const Model* m = loadedModel();
   if (!m) return;
   std::vector<GameObject*> objects(m->nodes.size(), nullptr);
   for (size_t i = 0; i < m->nodes.size(); ++i) {
@@ -55,17 +55,13 @@ void MeshRenderer::CreateNodeObjects() {
 void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }
 void MeshRenderer::OnDisable() { Engine::current().Get<RenderSystem>().Unregister(*this); }
 
-Model* MeshRenderer::loadedModel() {
-  if (loaded_ != model) {
-    model_ = Model::Load(model);
-    loaded_ = model;
-    bound_ = false;
-  }
+const Model* MeshRenderer::loadedModel() {
+  if (model_.Refresh(model, &Model::Load)) bound_ = false;
   return model_.get();
 }
 
 const std::vector<glm::mat4>& MeshRenderer::NodeMatrices() {
-  Model* m = loadedModel();
+  const Model* m = loadedModel();
   matrices_.clear();
   if (!m) return matrices_;
   if (!bound_) {
