@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "game/RegisterGameComponents.h"
+#include "game/ads/SimulatedAds.h"
 
 namespace game {
 namespace {
@@ -34,11 +36,17 @@ bool NothingToRun(engine::Engine& engine) {
 int RunGame(const Options& options) {
   engine::log::SetVerbose(options.verbose);
   engine::RegisterEngineComponents();
+  RegisterGameComponents();
   engine::Engine engine;
   engine::Save().Open(options.saveDir.empty() ? engine::Application::UserDataFolder()
                                               : std::filesystem::path(options.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
+  // Nobody taps close in a headless run or for the built-in player, so advertisements close
+  // themselves and a run never waits on one.
+  std::string adProblems = SimulatedAds::Install(
+      {options.adKitFirst, options.adKitSecond, options.headless || options.autoplayLevel.has_value()});
+  if (!adProblems.empty()) engine::log::Warn("{}", adProblems);
 
   std::string error;
   if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
