@@ -5,11 +5,52 @@
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "game/ads/PangolinController.h"
+#include "game/core/AudioManager.h"
+#include "game/core/DataManager.h"
+#include "game/level/ButtonControl.h"
+#include "game/level/CameraControl.h"
+#include "game/level/CurrentQuest.h"
+#include "game/level/DragBgController.h"
+#include "game/level/DrogController.h"
+#include "game/level/EndPos.h"
+#include "game/level/Enemy.h"
+#include "game/level/EnemyBloodControl.h"
+#include "game/level/EnemyControl.h"
+#include "game/level/FailWait.h"
+#include "game/level/FollowCamera.h"
+#include "game/level/Move.h"
+#include "game/level/PlayerBloodControl.h"
+#include "game/level/PlayerControl.h"
+#include "game/level/Projectile.h"
+#include "game/level/RotaryControl.h"
+#include "game/level/UIControl.h"
 
 namespace game {
 
 void RegisterGameComponents() {
   auto& registry = engine::ComponentRegistry::instance();
+  // Shared services.
+  registry.Register<DataManager>("DataManager");
+  registry.Register<AudioManager>("AudioManager");
+  // Level play.
+  registry.Register<UIControl>("UIControl");
+  registry.Register<FailWait>("FailWait");
+  registry.Register<PlayerControl>("PlayerControl");
+  registry.Register<Move>("Move");
+  registry.Register<PlayerBloodControl>("PlayerBloodControl");
+  registry.Register<EnemyBloodControl>("EnemyBloodControl");
+  registry.Register<DrogController>("DrogController");
+  registry.Register<DragBgController>("DragBgController");
+  registry.Register<RotaryControl>("RotaryControl");
+  registry.Register<FollowCamera>("FollowCamera");
+  registry.Register<CameraControl>("CameraControl");
+  registry.Register<ButtonControl>("ButtonControl");
+  registry.Register<Projectile>("Projectile");
+  registry.Register<Enemy>("Enemy");
+  registry.Register<EnemyControl>("EnemyControl");
+  registry.Register<CurrentQuest>("CurrentQuest");
+  registry.Register<EndPos>("EndPos");
+  // Advertising.
   registry.Register<AdMiddleware>("AdMiddleware");
   registry.Register<JudgeServerConnect>("JudgeServerConnect");
   registry.Register<GoogleAdManager>("GoogleAdManager");

@@ -1,7 +1,5 @@
 #pragma once
-// Registers every component type the game offers to scene files under its class name. Called
-// once at start-up, after the engine's own.
-
+// Registers every game component type under its class name, so scene files can name it.
 namespace game {
 
 void RegisterGameComponents();

@@ -37,15 +37,6 @@ std::string Unit(const char* setting) {
   return engine::Engine::current().Get<engine::Settings>().GetString(setting, "");
 }
 
-// The data manager's answer to a rewarded request with nothing loaded: it marks the button
-// that was tapped as waiting.
-template <class Data>
-void MarkTappedButtonWaiting(Data* data) {
-  if constexpr (requires { data->Fail(); }) {
-    if (data) data->Fail();
-  }
-}
-
 }  // namespace
 
 void GoogleAdManager::Reflect(engine::Reflector& r) {
@@ -86,7 +77,7 @@ void GoogleAdManager::HandleInitCompleteAction(Self self, const sdk::first::Init
 
 void GoogleAdManager::ShowRewardedAd() {
   if (AdIsLoaded()) rewardedAd->Show();
-  else MarkTappedButtonWaiting(DataManager::dataManager.get());
+  else if (DataManager* data = DataManager::dataManager.get()) data->Fail();  // marks the tapped button
 }
 
 void GoogleAdManager::ShowRewardAd(AdType value) {

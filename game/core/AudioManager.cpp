@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
 
 namespace game {

@@ -6,6 +6,11 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StringTable.h"
+#include "engine/ui/Text.h"
 #include "game/core/SaveKeys.h"
 
 namespace game {
@@ -33,6 +38,11 @@ void DataManager::Reflect(engine::Reflector& r) {
   r.Field("usingSkinNum", usingSkinNum);
   r.Field("signReward", signReward);
   r.Field("languageIsChinese", languageIsChinese);
+  r.Operation("GetLanguage", [this] { GetLanguage(); });
+  r.Operation("ReadTotalFertilizerData", [this] { ReadTotalFertilizerData(); });
+  r.Operation("ReadTotalHeartData", [this] { ReadTotalHeartData(); });
+  r.Operation("InitializaUsingSkinData", [this] { InitializaUsingSkinData(); });
+  r.Operation("Fail", [this] { Fail(); });
 }
 
 void DataManager::Awake() {
@@ -53,6 +63,7 @@ bool DataManager::IsChineseLanguageName(std::string_view languageName) {
 void DataManager::GetLanguage() {
   const std::string& name = engine::Engine::current().Get<engine::SystemLanguage>().name();
   languageIsChinese = IsChineseLanguageName(name);
+  engine::Engine::current().Get<engine::StringTable>().SetLanguage(languageIsChinese ? "Chinese" : "English");
 }
 
 void DataManager::SetLanguageIsChinese(bool isTrue) { languageIsChinese = isTrue; }
@@ -71,6 +82,26 @@ void DataManager::ReplaceUsingSkinData(int lastSkinNum, int newSkinNum) {
 int DataManager::ReadSkinData(int skinNum) const { return engine::Save().GetInt(keys::Skin(skinNum)); }
 
 void DataManager::InitializaUsingSkinData() { engine::Save().SetInt(keys::Skin(0), kSkinWorn); }
+
+void DataManager::FertilizerDigitalScrolling(engine::Text& text, int startValue, int endValue, float time) {
+  engine::Ref<engine::Text> target = &text;
+  auto roll = engine::tween::Value<float>(text, static_cast<float>(startValue), static_cast<float>(endValue), time,
+                                          [target](const float& value) {
+                                            if (target) target->text = WholeNumberText(value);
+                                          });
+  engine::tween::NewSequence().Append(roll);
+}
+
+void DataManager::HeartDigitalScrolling(engine::Text& text, int startValue, int endValue, float time) {
+  FertilizerDigitalScrolling(text, startValue, endValue, time);
+}
+
+void DataManager::Fail() {
+  engine::GameObject* tapped = engine::Engine::current().Get<engine::EventSystem>().currentSelectedGameObject();
+  if (!tapped) return;
+  if (tapped->childCount() > 0) tapped->child(0)->SetActive(true);
+  if (auto* button = tapped->GetComponent<engine::Button>()) button->SetInteractable(false);
+}
 
 std::string DataManager::WholeNumberText(float value) {
   return std::to_string(static_cast<long long>(std::floor(value)));

@@ -9,6 +9,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class DataManager : public engine::Component {
@@ -45,6 +49,12 @@ class DataManager : public engine::Component {
   void ReplaceUsingSkinData(int lastSkinNum, int newSkinNum);
   int ReadSkinData(int skinNum) const;
   void InitializaUsingSkinData();
+  // Rolls `text` from startValue up to endValue over `time` seconds, in whole numbers.
+  void FertilizerDigitalScrolling(engine::Text& text, int startValue, int endValue, float time);
+  void HeartDigitalScrolling(engine::Text& text, int startValue, int endValue, float time);
+  // A rewarded video was asked for and none is ready: the button just tapped shows its first
+  // child (a waiting marker) and takes no more taps.
+  void Fail();
 
   // The language test: any name containing "Chinese" (case-sensitive) is Chinese.
   static bool IsChineseLanguageName(std::string_view languageName);

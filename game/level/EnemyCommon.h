@@ -1,0 +1,49 @@
+#pragma once
+// What the boss and the ordinary enemies do alike: stop and attack when they touch the hero, the
+// attack volume that their swing switches on and off, recoil and damage when a projectile hits,
+// and the fall when they die. Each kind calls these from its own callbacks.
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Animator;
+class Collider;
+class GameObject;
+class NavMeshAgent;
+}  // namespace engine
+
+namespace game {
+
+class LivingEntity;
+
+class EnemyCommon {
+ public:
+  static constexpr float kRecoilDistance = 5;
+  static constexpr float kRecoilSeconds = 1;
+  static constexpr float kRemoveAfterDeath = 1;
+
+  // The attack volume: the first object below the enemy tagged "Attack" (inactive ones too).
+  static engine::GameObject* AttackVolume(const engine::GameObject& enemy);
+  static void SetAttackVolume(const engine::GameObject& enemy, bool active);
+  // The swing has ended: the volume goes and the hero may be hurt by the next one.
+  static void EndSwing(const engine::GameObject& enemy);
+
+  static void StartTouchingHero(engine::NavMeshAgent* agent, engine::Animator* animator);
+  static void StopTouchingHero(const engine::GameObject& enemy, engine::NavMeshAgent* agent,
+                               engine::Animator* animator);
+
+  // Whether the enemy can still be hit: alive, with its body collider on.
+  static bool IsHittable(const engine::GameObject& enemy);
+  // Whether `other` is a projectile that has not hit anything yet.
+  static bool IsFreshProjectile(const engine::Collider& other);
+  // The hit: sound, recoil away from the hero, damage, and the projectile is used up.
+  static void TakeHit(LivingEntity& enemy, engine::Animator* animator, const glm::vec3& heroPosition,
+                      float damage, engine::GameObject& projectile);
+
+  // The fall after the counters: off every list and volume, the death effect, tipped over,
+  // removed a second later.
+  static void Fall(engine::GameObject& enemy, engine::NavMeshAgent* agent, const std::string& deathEffect);
+};
+
+}  // namespace game
