@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/core/DataManager.h"
 
 namespace game::testing {
 namespace {
@@ -59,12 +62,20 @@ TEST_F(GoogleAdManagerTest, AWatchedVideoPaysOnceWhileOpenThenMusicReturnsAndThe
 }
 
 // The first network's rows of the facade's failure table follow.
-TEST_F(GoogleAdManagerTest, NothingLoadedShowsNothingPaysNothingAndLoadsNothing) {
+TEST_F(GoogleAdManagerTest, NothingLoadedMarksTheTappedButtonAndPaysAndLoadsNothing) {
   ConfigureFirst([](sdk::sim::KitSettings& s) { s.fill = sdk::sim::Fill::Never; });
+  engine::GameObject::Create("Data")->AddComponent<DataManager>();
+  engine::GameObject* button = engine::GameObject::Create("AdButton");
+  auto* control = button->AddComponent<engine::Button>();
+  engine::GameObject* marker = engine::GameObject::Create("FailWait", button);
+  marker->SetActive(false);
+  engine.Get<engine::EventSystem>().SetSelectedGameObject(button);  // the player just tapped it
   StartAdapter();
   auto unloaded = google->rewardedAd;
   ASSERT_FALSE(google->AdIsLoaded());
   AskForReward(1.0);
+  EXPECT_TRUE(marker->activeSelf()) << "the button shows it is waiting";
+  EXPECT_FALSE(control->IsInteractable());
   Settle();
   EXPECT_FALSE(overlay().isCovered());
   EXPECT_TRUE(music->isPlaying()) << "the music was never touched";
