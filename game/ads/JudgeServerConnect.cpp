@@ -69,7 +69,10 @@ engine::Coroutine JudgeServerConnect::SendRequest() {
   limits.maxBodyBytes = kMaxAnswerBytes;
   engine::Completion<engine::HttpResult> pending = engine::Engine::current().Get<engine::HttpClient>().Get(url, limits);
   const double deadline = engine::Time::unscaledTime() + kAnswerTimeoutSeconds;
-  co_await engine::WaitUntil{[pending, deadline] { return pending.isDone() || engine::Time::unscaledTime() >= deadline; }};
+  // A named awaitable: g++ 12 destroys a temporary one with captures twice across the suspension.
+  const engine::WaitUntil answeredOrLate{
+      [pending, deadline] { return pending.isDone() || engine::Time::unscaledTime() >= deadline; }};
+  co_await answeredOrLate;
   if (!pending.isDone()) {
     DefaultADSetting(fmt::format("no answer from {} within {} s", url, kAnswerTimeoutSeconds));
     co_return;
