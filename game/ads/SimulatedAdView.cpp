@@ -64,6 +64,11 @@ bool SimulatedAdView::EnsureBuilt() {
     engine::log::Error("simulated ads: {} is missing; advertisements play unseen", kPrefab);
     return false;
   }
+  if (!prefab->root().GetComponent<engine::Canvas>()) {
+    buildFailed_ = true;
+    engine::log::Error("simulated ads: {} has no Canvas at its root; advertisements play unseen", kPrefab);
+    return false;
+  }
   engine::GameObject* root = engine::GameObject::Instantiate(prefab->root());
   engine::GameObject::DontDestroyOnLoad(root);
   root->name = prefab->root().name;

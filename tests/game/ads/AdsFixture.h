@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Engine.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "game/RegisterGameComponents.h"
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "game/ads/PangolinController.h"
@@ -63,6 +65,8 @@ class AdsTest : public ::testing::Test {
   const std::thread::id mainThread = std::this_thread::get_id();
 
   void SetUp() override {
+    engine::RegisterEngineComponents();
+    RegisterGameComponents();
     std::vector<std::string> build = {"Loading"};
     for (int level = 1; level <= 36; ++level) build.push_back(std::to_string(level));
     engine.scenes().SetBuildList(build);
