@@ -24,6 +24,9 @@
 #include "game/level/Projectile.h"
 #include "game/level/RotaryControl.h"
 #include "game/level/UIControl.h"
+#include "game/story/NoviceTutorial.h"
+#include "game/story/Plot.h"
+#include "game/story/Plots.h"
 
 namespace game {
 
@@ -50,6 +53,10 @@ void RegisterGameComponents() {
   registry.Register<EnemyControl>("EnemyControl");
   registry.Register<CurrentQuest>("CurrentQuest");
   registry.Register<EndPos>("EndPos");
+  // Story and tutorial.
+  registry.Register<Plot>("Plot");
+  registry.Register<Plots>("Plots");
+  registry.Register<NoviceTutorial>("NoviceTutorial");
   // Advertising.
   registry.Register<AdMiddleware>("AdMiddleware");
   registry.Register<JudgeServerConnect>("JudgeServerConnect");

@@ -91,7 +91,9 @@ std::optional<Url> Url::Parse(std::string_view text) {
   }
 
   std::string_view rest = authorityEnd == std::string_view::npos ? "" : text.substr(authorityEnd);
-  url.target_ = rest.empty() || rest.front() != '/' ? "/" + std::string(rest) : std::string(rest);
+  // A target that does not start at the root gets one ("?q" becomes "/?q").
+  url.target_ = std::string(rest);
+  if (url.target_.empty() || url.target_.front() != '/') url.target_.insert(url.target_.begin(), '/');
   return url;
 }
 

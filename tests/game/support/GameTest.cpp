@@ -2,6 +2,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/data/Prefab.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/data/JsonSceneSource.h"
 #include "engine/res/AssetLocator.h"
 #include "engine/res/Resources.h"
@@ -54,6 +55,8 @@ void GameTest::SetUp() {
   engine::Time::SetTimeScale(1);
   auto assets = TestAssets();
   engine.Get<engine::Resources>().SetLocator(assets);
+  // Present before the first scene activates, so that every level bakes its navigation mesh.
+  engine.Get<engine::NavMesh>();
   for (const char* home : {"HomeOne", "HomeOne 1", "HomeTwo", "HomeTwo 1"}) (*files_)[home] = "Empty";
   engine.scenes().SetBuildList(GameSceneList());
   engine.scenes().SetSource(std::make_shared<MappedSceneSource>(assets, files_));
