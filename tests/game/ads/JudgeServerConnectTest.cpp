@@ -12,6 +12,16 @@
 #include "../../engine/platform/ScopedEnvironment.h"
 #include "../../engine/support/LogCapture.h"
 #include "ConfigServer.h"
+#include "engine/EngineComponents.h"
+#include "engine/data/JsonSceneSource.h"
+#include "engine/res/AssetLocator.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/RegisterGameComponents.h"
+#include "game/ads/AdMiddleware.h"
+#include "game/ads/GoogleAdManager.h"
+#include "game/ads/PangolinController.h"
+#include "sdk/second/Kit.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
@@ -233,6 +243,46 @@ TEST_F(JudgeServerConnectTest, ASecondSelectionDestroysItsOwnObjectAndAsksNothin
   EXPECT_FALSE(copy);
   EXPECT_EQ(JudgeServerConnect::_judgeServerConnect.get(), first);
   EXPECT_EQ(log.Count("ad network: "), 1);
+}
+
+// The objects the loading scene holds for advertising, read from a scene file as the game does.
+TEST_F(JudgeServerConnectTest, TheSceneFilesAdapterObjectIsSwitchedOnAndOutlivesTheScene) {
+  engine::RegisterEngineComponents();
+  RegisterGameComponents();
+  sdk::second::Kit::Current().Configure([] {
+    sdk::sim::KitSettings s = sdk::second::Kit::DefaultSettings();
+    s.deliveryThread = sdk::sim::DeliveryThread::Main;
+    return s;
+  }());
+  LoopbackConfigServer server(Record(kThisGame, kSecond, kFirst));
+  engine.Get<engine::Settings>().Override(JudgeServerConnect::kServerSetting, server.Address());
+  engine.Get<engine::SystemLanguage>().SetOverride("zh");
+  auto files = engine::AssetLocator::FromFolders({PRICKLY_TEST_FIXTURES "/ads"});
+  engine.scenes().SetBuildList({"Start", "Next"});
+  engine.scenes().SetSource(std::make_shared<engine::JsonSceneSource>(files));
+  engine.scenes().LoadScene("Start");
+  engine.Frame(0);
+  selection = JudgeServerConnect::_judgeServerConnect.get();
+  ASSERT_TRUE(selection);
+  google = selection->google.get();
+  pangle = selection->pangle.get();
+  ASSERT_TRUE(google && pangle) << "both references resolve";
+  EXPECT_EQ(GoogleAdManager::_googleAdManager.get(), nullptr) << "no adapter exists before the choice";
+  EXPECT_EQ(PangolinController::_pangolinController.get(), nullptr);
+  AwaitChoice();
+  ExpectChoice(ADType::Pangle);
+  PangolinController* adapter = PangolinController::_pangolinController.get();
+  ASSERT_TRUE(adapter);
+  EXPECT_EQ(GoogleAdManager::_googleAdManager.get(), nullptr);
+
+  engine.scenes().LoadScene("Next");
+  engine.Frame(0);
+  engine.Frame(0);
+  EXPECT_EQ(engine.scenes().activeScene().name(), "Next");
+  EXPECT_EQ(PangolinController::_pangolinController.get(), adapter) << "the adapter survives the scene change";
+  EXPECT_EQ(JudgeServerConnect::_judgeServerConnect.get(), selection);
+  ASSERT_TRUE(AdMiddleware::_adMiddleware);
+  EXPECT_EQ(AdMiddleware::_adMiddleware->levelName, "7") << "the new scene's facade answers";
 }
 
 }  // namespace
