@@ -211,6 +211,28 @@ TEST_F(GoogleAdManagerTest, TheBannerComesOnlyWhenTheSceneAsksForIt) {
   EXPECT_EQ(overlay().bannerCount(), 1u) << "a new banner replaces the old one";
 }
 
+TEST_F(GoogleAdManagerTest, ABoundButtonShowsWhetherAVideoIsReady) {
+  ConfigureFirst([](sdk::sim::KitSettings& s) { s.loadLatencySeconds = 2; });
+  engine::GameObject* button = engine::GameObject::Create("Video");
+  auto* control = button->AddComponent<engine::Button>();
+  engine::GameObject* marker = engine::GameObject::Create("FailWait", button);
+  engine::GameObject* bare = engine::GameObject::Create("Bare");  // no marker: only its taps change
+  auto* bareControl = bare->AddComponent<engine::Button>();
+  google = Google();
+  Frames(1);
+  google->RewardIsLoaded(button->transform());
+  google->RewardIsLoaded(bare->transform());
+  EXPECT_FALSE(control->IsInteractable());
+  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_FALSE(bareControl->IsInteractable());
+  RunFor(2.2);
+  google->RewardIsLoaded(button->transform());
+  google->RewardIsLoaded(bare->transform());
+  EXPECT_TRUE(control->IsInteractable());
+  EXPECT_FALSE(marker->activeSelf());
+  EXPECT_TRUE(bareControl->IsInteractable());
+}
+
 TEST_F(GoogleAdManagerTest, WithTheOtherNetworkChosenItLoadsNothing) {
   JudgeServerConnect::_judgeServerConnect->useADType = ADType::Pangle;
   StartAdapter();

@@ -4,6 +4,7 @@
 #include "AdsFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
 #include "game/ads/AdMiddleware.h"
 
 namespace game::testing {
@@ -207,6 +208,21 @@ TEST_F(PangolinControllerTest, TheAdvertisedAppsDownloadIsWrittenToTheDeveloperL
   EXPECT_EQ(log.Count(PangolinController::kDownloadFinishedText), 1);
   EXPECT_EQ(log.Count(PangolinController::kInstalledText), 1);
   engine::log::SetVerbose(false);
+}
+
+TEST_F(PangolinControllerTest, ABoundButtonShowsWhetherAVideoIsHeld) {
+  engine::GameObject* button = engine::GameObject::Create("Video");
+  auto* control = button->AddComponent<engine::Button>();
+  engine::GameObject* marker = engine::GameObject::Create("Waiting", button);  // child 0, whatever its name
+  pangle = Pangle();
+  Frames(1);
+  pangle->RewardIsLoaded(button->transform());
+  EXPECT_FALSE(control->IsInteractable());
+  EXPECT_TRUE(marker->activeSelf());
+  Settle();
+  pangle->RewardIsLoaded(button->transform());
+  EXPECT_TRUE(control->IsInteractable());
+  EXPECT_FALSE(marker->activeSelf());
 }
 
 TEST_F(PangolinControllerTest, WithTheOtherNetworkChosenItLoadsNothing) {

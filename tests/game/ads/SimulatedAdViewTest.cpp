@@ -28,7 +28,7 @@ class SimulatedAdViewTest : public AdsTest {
     engine::GameObject* canvas = engine::GameObject::Create("HUD");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 100;
-    engine::GameObject* button = engine::GameObject::Create("Everything", canvas);
+    engine::GameObject* button = gameButton = engine::GameObject::Create("Everything", canvas);
     auto* rect = button->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
@@ -71,6 +71,14 @@ class SimulatedAdViewTest : public AdsTest {
     Frames(1);
   }
   void Touch(const sdk::sim::ScreenRect& r) { Touch(r.x + r.width / 2, r.y + r.height / 2); }
+  // A keyboard shortcut's press of the game's button.
+  void PressByKey() {
+    engine.Get<engine::Input>().QueuePointer({engine::PointerPhase::Down, 7, {0, 0}, gameButton});
+    Frames(1);
+    engine.Get<engine::Input>().QueuePointer({engine::PointerPhase::Up, 7, {0, 0}, gameButton});
+    Frames(1);
+  }
+  engine::GameObject* gameButton = nullptr;
   // Where a drawn piece sits, in the overlay's pixels from the top left.
   sdk::sim::ScreenRect Drawn(engine::GameObject* piece) {
     glm::vec2 corners[4];
@@ -111,6 +119,8 @@ TEST_F(SimulatedAdViewTest, ARewardedCardCoversEverythingCountsDownOnUnscaledTim
     Touch(at);
   EXPECT_EQ(gameTaps, 1) << "no tap on the card reaches the game";
   EXPECT_TRUE(overlay().isCovered()) << "the close button is not there yet";
+  PressByKey();
+  EXPECT_EQ(gameTaps, 1) << "nor a key bound to a button";
 
   RunFor(kCloseAfter);
   EXPECT_TRUE(Visible(card, "Close"));
@@ -129,7 +139,28 @@ TEST_F(SimulatedAdViewTest, ARewardedCardCoversEverythingCountsDownOnUnscaledTim
   EXPECT_EQ(gameTaps, 1) << "the closing tap is the advertisement's too";
   Touch(960, 540);
   EXPECT_EQ(gameTaps, 2);
+  PressByKey();
+  EXPECT_EQ(gameTaps, 3);
   engine::Time::SetTimeScale(1);
+}
+
+TEST_F(SimulatedAdViewTest, TheCardFitsAScreenOfAnotherSize) {
+  engine.Get<engine::Screen>().SetSize(1280, 720);
+  Selection(ADType::Admob);
+  GoogleAdManager* google = Google();
+  Settle();
+  google->ShowRewardedAd();
+  RunFor(kCloseAfter + 0.1);
+  engine::GameObject* card = Shown("Cards");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(overlay().screenSize(), (sdk::sim::ScreenSize{1280, 720}));
+  ExpectSameRect(Drawn(card), {0, 0, 1280, 720});
+  sdk::sim::ScreenRect close = overlay().layout().CloseButton({1280, 720});
+  ExpectSameRect(Drawn(card->FindChild("Close")), close);
+  Touch(close);
+  Frames(2);
+  EXPECT_FALSE(overlay().isCovered()) << "taps are read on the same screen";
+  engine.Get<engine::Screen>().SetSize(1920, 1080);
 }
 
 TEST_F(SimulatedAdViewTest, AnInterstitialCardShowsItsOwnTitleAndASimpleCountdown) {
