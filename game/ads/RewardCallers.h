@@ -1,7 +1,8 @@
 #pragma once
 // The screens the reward payout calls, as the game builds them. Each subsystem lands on its own;
 // until a screen's header exists its kind pays nothing (AbsentCaller), and the payout compiles
-// against it as soon as it does (the build re-reads these headers when one appears).
+// against it as soon as it does (the build re-reads these headers when one appears). A screen
+// class that is there but not finished compiles as well; RewardPayout says what it still lacks.
 #include "game/ads/RewardPayout.h"
 
 #if __has_include("game/home/ShopController.h")

@@ -22,8 +22,11 @@
 //     using Dialogue = …;      // a component with SkipAds()
 //   };
 //
-// A caller type of AbsentCaller means its subsystem is not part of the build yet.
+// A caller type of AbsentCaller means its subsystem is not part of the build yet: that kind pays
+// nothing, quietly. A caller class that exists but lacks what its kind needs (a subsystem half
+// built) compiles too; its kind pays nothing and says so once as a developer warning.
 #include <charconv>
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -43,6 +46,37 @@ namespace game {
 
 struct AbsentCaller {};
 
+template <class Shop>
+concept PayableShop = requires(Shop& shop) {
+  Shop::_shopController.get();
+  shop.selectingSkinNum;
+  shop.adNum1;
+  shop.adNum2;
+  shop.adNum3;
+  shop.unlockBtn.get();
+  shop.UnlockSkin();
+};
+template <class LevelButtons>
+concept PayableLevelButtons = requires { LevelButtons::buttonControl.get()->GetAds(); };
+template <class Home>
+concept PayableHome = requires { Home::_canvasControl.get()->GetAddAds(); };
+template <class Story, class Dialogue>
+concept PayableStory = requires(Dialogue& dialogue) {
+  Story::_plots.get()->btnName;
+  dialogue.SkipAds();
+};
+
+namespace reward_payout {
+// A caller class that is there but cannot take this kind's reward yet.
+inline void NotPayable(const char* kind, const char* what) {
+  static std::set<std::string> told;
+  if (told.insert(kind).second)
+    engine::log::Warn("ad reward: {} videos pay nothing until {} is built", kind, what);
+}
+template <class T>
+constexpr bool kAbsent = std::is_same_v<T, AbsentCaller>;
+}  // namespace reward_payout
+
 template <class Callers>
 class RewardPayout {
  public:
@@ -61,7 +95,10 @@ class RewardPayout {
 
   static void ShopSkin() {
     using Shop = typename Callers::Shop;
-    if constexpr (!std::is_same_v<Shop, AbsentCaller>) {
+    if constexpr (!PayableShop<Shop>) {
+      if constexpr (!reward_payout::kAbsent<Shop>)
+        reward_payout::NotPayable("shopSkin", "the shop's video counters and UnlockSkin");
+    } else {
       Shop* shop = Shop::_shopController.get();
       if (!shop) return;
       int* counter = VideoCounter(*shop);
@@ -74,15 +111,21 @@ class RewardPayout {
 
   static void LevelSkin() {
     using LevelButtons = typename Callers::LevelButtons;
-    if constexpr (!std::is_same_v<LevelButtons, AbsentCaller>) {
-      if (LevelButtons* buttons = LevelButtons::buttonControl.get()) buttons->GetAds();
+    if constexpr (!PayableLevelButtons<LevelButtons>) {
+      if constexpr (!reward_payout::kAbsent<LevelButtons>)
+        reward_payout::NotPayable("levelSkin", "the level's ButtonControl.GetAds");
+    } else if (LevelButtons* buttons = LevelButtons::buttonControl.get()) {
+      buttons->GetAds();
     }
   }
 
   static void Coin() {
     using Home = typename Callers::Home;
-    if constexpr (!std::is_same_v<Home, AbsentCaller>) {
-      if (Home* home = Home::_canvasControl.get()) home->GetAddAds();
+    if constexpr (!PayableHome<Home>) {
+      if constexpr (!reward_payout::kAbsent<Home>)
+        reward_payout::NotPayable("coin", "the home screen's CanvasControl.GetAddAds");
+    } else if (Home* home = Home::_canvasControl.get()) {
+      home->GetAddAds();
     }
   }
 
@@ -106,7 +149,10 @@ class RewardPayout {
   static void Skip() {
     using Story = typename Callers::Story;
     using Dialogue = typename Callers::Dialogue;
-    if constexpr (!std::is_same_v<Story, AbsentCaller> && !std::is_same_v<Dialogue, AbsentCaller>) {
+    if constexpr (!PayableStory<Story, Dialogue>) {
+      if constexpr (!reward_payout::kAbsent<Story> && !reward_payout::kAbsent<Dialogue>)
+        reward_payout::NotPayable("skip", "the story's Plots.btnName and Plot.SkipAds");
+    } else {
       Story* story = Story::_plots.get();
       if (!story) return;
       engine::GameObject* object = engine::GameObject::Find(story->btnName);

@@ -71,6 +71,19 @@ struct NoCallers {
   using Dialogue = AbsentCaller;
 };
 
+// A shop built only as far as the home screen needs it: no video counters, no UnlockSkin.
+class HalfBuiltShop : public engine::Component {
+ public:
+  static inline engine::Ref<HalfBuiltShop> _shopController;
+  engine::Ref<engine::GameObject> unlockBtn;
+  int selectingSkinNum = 7;
+  void Awake() override { _shopController = this; }
+};
+
+struct HalfBuiltCallers : NoCallers {
+  using Shop = HalfBuiltShop;
+};
+
 using Payout = RewardPayout<FakeCallers>;
 
 class RewardPayoutTest : public AdsTest {
@@ -134,6 +147,16 @@ TEST_F(RewardPayoutTest, AShopVideoForAnyOtherSkinOrWithoutTheShopChangesNothing
   Frames(1);
   Payout::Pay(AdType::shopSkin, "");  // no shop in this scene
   RewardPayout<NoCallers>::Pay(AdType::shopSkin, "");
+}
+
+TEST_F(RewardPayoutTest, AHalfBuiltScreenPaysNothingAndSaysSoOnce) {
+  engine::GameObject::Create("Shop")->AddComponent<HalfBuiltShop>();
+  test_support::LogCapture log;
+  RewardPayout<HalfBuiltCallers>::Pay(AdType::shopSkin, "");
+  RewardPayout<HalfBuiltCallers>::Pay(AdType::shopSkin, "");
+  RewardPayout<HalfBuiltCallers>::Pay(AdType::coin, "");  // no home screen at all: quiet
+  EXPECT_EQ(log.Count("warning: ad reward: shopSkin videos pay nothing until"), 1) << log.text();
+  EXPECT_EQ(log.Count("warning:"), 1) << log.text();
 }
 
 TEST_F(RewardPayoutTest, LevelSkinAndCurrencyVideosCallTheirScreenOnceEach) {
