@@ -55,10 +55,15 @@ class Walker : public engine::Component {
     fallSpeed = controller->isGrounded() ? -2.0f : fallSpeed - w->gravity * dt;
     controller->Move({step.x, fallSpeed * dt, step.y});
 
-    auto hits = engine::Physics::OverlapSphere(transform().position(), w->queryRadius, 1 << w->queryLayerBit);
+    // Around the capsule, not the feet the object stands on.
+    hits.resize(w->queryMaxResults);
+    int found = engine::Physics::OverlapSphere(controller->worldCenter(), w->queryRadius, hits, 1 << w->queryLayerBit);
     ++counters->sphereQueries;
-    counters->sphereHits += std::min<long>(static_cast<long>(hits.size()), w->queryMaxResults);
+    counters->sphereHits += found;
   }
+
+ private:
+  std::vector<engine::Collider*> hits;
 };
 
 // An enemy asks for a path to the hero once per interval (staggered) and walks it point by point.

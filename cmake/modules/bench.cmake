@@ -1,8 +1,11 @@
 # bench/workload: the neutral level workload on the engine's scene, physics and navigation.
 add_executable(workload bench/workload/main.cpp bench/workload/Workload.cpp)
 target_link_libraries(workload PRIVATE engine)
-target_compile_definitions(workload PRIVATE
-  PRICKLY_DEFAULT_WORKLOAD="${CMAKE_SOURCE_DIR}/../shared/bench/workload.json")
+# The workload file lives beside the checkout; a worktree elsewhere points at it here, or passes
+# the file as the program's argument.
+set(PRICKLY_WORKLOAD_FILE "${CMAKE_SOURCE_DIR}/../shared/bench/workload.json" CACHE FILEPATH
+  "The workload description that bench/workload runs when given no argument")
+target_compile_definitions(workload PRIVATE PRICKLY_DEFAULT_WORKLOAD="${PRICKLY_WORKLOAD_FILE}")
 set_target_properties(workload PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 
 # bench/physics: one physics step and one crowd update of 30 agents on a level-sized scene.

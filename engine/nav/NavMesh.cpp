@@ -10,8 +10,10 @@
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
+#include "engine/nav/DetailMeshBuilder.h"
 #include "engine/nav/NavDetour.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/SolidBoxRasterizer.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -25,28 +27,36 @@ namespace engine {
 
 namespace {
 
-// The unit box's corners and its twelve outward-wound triangles.
-constexpr float kCorners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
-                                  {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
-constexpr int kBoxTriangles[36] = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                                   3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5};
-
-void AddBox(const BoxCollider& box, std::vector<float>& vertices, std::vector<int>& indices) {
-  int base = static_cast<int>(vertices.size() / 3);
-  glm::mat4 world = box.transform().localToWorld();
-  for (auto& c : kCorners) {
-    glm::vec3 local = box.center + glm::vec3(c[0], c[1], c[2]) * box.size * 0.5f;
-    glm::vec3 p = glm::vec3(world * glm::vec4(local, 1.0f));
-    vertices.insert(vertices.end(), {p.x, p.y, p.z});
-  }
-  for (int i : kBoxTriangles) indices.push_back(base + i);
+NavSolidBox SolidBoxOf(const BoxCollider& box) {
+  NavSolidBox solid;
+  solid.center = box.worldCenter();
+  solid.axes = glm::mat3_cast(box.transform().rotation());
+  solid.halfExtents = box.Shape(box.transform().lossyScale()).halfExtents;
+  return solid;
 }
 
-void CollectBoxes(const GameObject& at, std::vector<float>& vertices, std::vector<int>& indices) {
+void CollectBoxes(const GameObject& at, std::vector<NavSolidBox>& boxes) {
   if (!at.activeInHierarchy()) return;
   for (BoxCollider* box : at.GetComponents<BoxCollider>())
-    if (box->isActiveAndEnabled() && !box->isTrigger && !box->canMove()) AddBox(*box, vertices, indices);
-  for (size_t i = 0; i < at.childCount(); ++i) CollectBoxes(*at.child(i), vertices, indices);
+    if (box->isActiveAndEnabled() && !box->isTrigger && !box->canMove()) boxes.push_back(SolidBoxOf(*box));
+  for (size_t i = 0; i < at.childCount(); ++i) CollectBoxes(*at.child(i), boxes);
+}
+
+// The corners of every box and vertex of every triangle.
+void Bounds(const NavBakeInput& input, float* bmin, float* bmax) {
+  glm::vec3 min(INFINITY), max(-INFINITY);
+  for (const NavSolidBox& b : input.boxes) {
+    glm::vec3 half = b.worldHalfExtents();
+    min = glm::min(min, b.center - half);
+    max = glm::max(max, b.center + half);
+  }
+  for (size_t i = 0; i + 2 < input.vertices.size(); i += 3) {
+    glm::vec3 p(input.vertices[i], input.vertices[i + 1], input.vertices[i + 2]);
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  rcVcopy(bmin, &min.x);
+  rcVcopy(bmax, &max.x);
 }
 
 struct RecastWork {
@@ -86,17 +96,24 @@ rcConfig MakeConfig(const NavBakeParams& p, const float* bmin, const float* bmax
   return cfg;
 }
 
-// Runs Recast from triangles to a detailed polygon mesh; false with a reason on failure.
-bool BuildPolyMesh(RecastWork& w, const rcConfig& cfg, const std::vector<float>& v, const std::vector<int>& t,
-                   std::string& why) {
+bool Rasterize(RecastWork& w, const rcConfig& cfg, const NavBakeInput& input) {
+  for (const NavSolidBox& box : input.boxes)
+    if (!RasterizeSolidBox(w.context, *w.solid, box, cfg.walkableSlopeAngle, cfg.walkableClimb)) return false;
+  const std::vector<float>& v = input.vertices;
+  const std::vector<int>& t = input.indices;
+  if (t.empty()) return true;
   int nverts = static_cast<int>(v.size() / 3), ntris = static_cast<int>(t.size() / 3);
+  std::vector<unsigned char> areas(ntris, 0);
+  rcMarkWalkableTriangles(&w.context, cfg.walkableSlopeAngle, v.data(), nverts, t.data(), ntris, areas.data());
+  return rcRasterizeTriangles(&w.context, v.data(), nverts, t.data(), areas.data(), ntris, *w.solid, cfg.walkableClimb);
+}
+
+// Runs Recast from solids and triangles to a detailed polygon mesh; false with a reason on failure.
+bool BuildPolyMesh(RecastWork& w, const rcConfig& cfg, const NavBakeInput& input, std::string& why) {
   w.solid = rcAllocHeightfield();
   if (!rcCreateHeightfield(&w.context, *w.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return why = "the heightfield is too large", false;
-  std::vector<unsigned char> areas(ntris, 0);
-  rcMarkWalkableTriangles(&w.context, cfg.walkableSlopeAngle, v.data(), nverts, t.data(), ntris, areas.data());
-  if (!rcRasterizeTriangles(&w.context, v.data(), nverts, t.data(), areas.data(), ntris, *w.solid, cfg.walkableClimb))
-    return why = "rasterizing failed", false;
+  if (!Rasterize(w, cfg, input)) return why = "rasterizing failed", false;
   rcFilterLowHangingWalkableObstacles(&w.context, cfg.walkableClimb, *w.solid);
   rcFilterLedgeSpans(&w.context, cfg.walkableHeight, cfg.walkableClimb, *w.solid);
   rcFilterWalkableLowHeightSpans(&w.context, cfg.walkableHeight, *w.solid);
@@ -114,9 +131,10 @@ bool BuildPolyMesh(RecastWork& w, const rcConfig& cfg, const std::vector<float>&
     return why = "contours failed", false;
   w.polys = rcAllocPolyMesh();
   if (!rcBuildPolyMesh(&w.context, *w.contours, cfg.maxVertsPerPoly, *w.polys)) return why = "polygons failed", false;
+  rcFreeContourSet(w.contours);
+  w.contours = nullptr;
   w.detail = rcAllocPolyMeshDetail();
-  if (!rcBuildPolyMeshDetail(&w.context, *w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                             *w.detail))
+  if (!BuildDetailMesh(*w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *w.detail))
     return why = "detail mesh failed", false;
   return true;
 }
@@ -132,28 +150,36 @@ NavMesh::~NavMesh() {
 bool NavMesh::isBaked() const { return detour_->mesh != nullptr; }
 
 NavBakeStats NavMesh::BakeFromScene(const NavBakeParams& params) {
-  std::vector<float> vertices;
-  std::vector<int> indices;
+  NavBakeInput input;
   auto& scenes = Engine::current().scenes();
   for (Scene* s : {&scenes.activeScene(), &scenes.persistentScene()})
-    for (auto& root : s->roots()) CollectBoxes(*root, vertices, indices);
-  return Bake(vertices, indices, params);
+    for (auto& root : s->roots()) CollectBoxes(*root, input.boxes);
+  return Bake(input, params);
 }
 
-NavBakeStats NavMesh::Bake(const std::vector<float>& v, const std::vector<int>& t, const NavBakeParams& params) {
+NavBakeStats NavMesh::Bake(const std::vector<float>& vertices, const std::vector<int>& indices,
+                           const NavBakeParams& params) {
+  NavBakeInput input;
+  input.vertices = vertices;
+  input.indices = indices;
+  return Bake(input, params);
+}
+
+NavBakeStats NavMesh::Bake(const NavBakeInput& input, const NavBakeParams& params) {
   auto started = std::chrono::steady_clock::now();
   stats_ = NavBakeStats{};
-  stats_.triangles = static_cast<int>(t.size() / 3);
+  stats_.boxes = static_cast<int>(input.boxes.size());
+  stats_.triangles = static_cast<int>(input.indices.size() / 3);
   for (NavMeshAgent* a : agents_) a->crowdIndex = -1;
   detour_->Reset();
-  if (t.empty()) return stats_;
+  if (input.empty()) return stats_;
 
   float bmin[3], bmax[3];
-  rcCalcBounds(v.data(), static_cast<int>(v.size() / 3), bmin, bmax);
+  Bounds(input, bmin, bmax);
   rcConfig cfg = MakeConfig(params, bmin, bmax);
   RecastWork work;
   std::string why;
-  if (!BuildPolyMesh(work, cfg, v, t, why)) {
+  if (!BuildPolyMesh(work, cfg, input, why)) {
     log::Warn("navigation mesh not built: {}", why);
     return stats_;
   }
@@ -248,8 +274,8 @@ void NavMesh::OnSceneActivated(Scene& scene) {
       break;
     }
   BakeFromScene(params);
-  log::Info("navigation mesh: {} polygons from {} triangles in {:.1f} ms", stats_.polygons, stats_.triangles,
-            stats_.milliseconds);
+  log::Info("navigation mesh: {} polygons from {} boxes and {} triangles in {:.1f} ms", stats_.polygons, stats_.boxes,
+            stats_.triangles, stats_.milliseconds);
 }
 
 void NavMesh::AddAgent(NavMeshAgent& agent) {

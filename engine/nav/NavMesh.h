@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/scene/Subsystem.h"
 
@@ -18,7 +19,8 @@ struct NavBakeStats {
   bool ok = false;
   double milliseconds = 0;
   int polygons = 0;
-  int triangles = 0;  // input triangles
+  int boxes = 0;      // input solid boxes
+  int triangles = 0;  // input surface triangles
 };
 
 class NavMesh : public Subsystem {
@@ -28,8 +30,10 @@ class NavMesh : public Subsystem {
   NavMesh();
   ~NavMesh() override;
 
-  // Bakes from the triangles of every solid, unmoving box collider of the loaded scenes.
+  // Bakes from every solid, unmoving box collider of the loaded scenes, each a filled volume.
   NavBakeStats BakeFromScene(const NavBakeParams& params);
+  // Bakes from solid boxes and surface triangles.
+  NavBakeStats Bake(const NavBakeInput& input, const NavBakeParams& params);
   // Bakes from given triangles (xyz per vertex, three indices per triangle).
   NavBakeStats Bake(const std::vector<float>& vertices, const std::vector<int>& indices, const NavBakeParams& params);
   bool isBaked() const;

@@ -36,8 +36,8 @@ int CharacterController::Move(const glm::vec3& delta) {
   world.SyncCollider(*this);
   ShapeDesc shape = Shape(transform().lossyScale());
   float groundNormalY = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 89.0f)));
-  glm::vec3 offset = worldCenter() - transform().position();
   glm::vec3 pos = worldCenter();
+  glm::vec3 offset = pos - transform().position();
   int flags = None;
 
   // Sweeps cannot start inside another collider; when one is stuck at its very start, something
@@ -67,8 +67,10 @@ int CharacterController::Move(const glm::vec3& delta) {
         pos += motion;
         break;
       }
-      float travel = std::max(0.0f, hit.fraction * length - skinWidth);
-      pos += motion / length * travel;
+      // Up to the contact, then skinWidth off the surface along its normal. Keeping that gap is
+      // what lets a capsule at rest on the floor sweep down and meet the floor part of the way
+      // along; touching it, every sweep would report a hit at its very start.
+      pos += motion * hit.fraction + hit.normal * skinWidth;
       if (hit.normal.y >= groundNormalY) flags |= Below;
       else if (hit.normal.y <= -0.7f) flags |= Above;
       else flags |= Sides;

@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/WorldShape.h"
 
 namespace engine {
 
@@ -12,10 +13,16 @@ struct ColliderBody {
   btCollisionObject object;
   std::unique_ptr<btCollisionShape> shape;
   ShapeDesc desc;
-  glm::mat4 lastWorld{0.0f};   // for objects with a parent
-  glm::vec3 lastPosition{0.0f}, lastScale{0.0f};  // for root objects, whose local pose is the world's
-  glm::quat lastRotation{0.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 lastCenter{0.0f};
+  WorldShape volume;  // where the shape is now, for the closed-form tests
+  // What the pose was last synchronised from: a root object's own local pose and centre, or the
+  // world pose of the centre of an object under a parent.
+  struct PoseKey {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{0.0f};
+    glm::vec3 center{0.0f};
+    bool operator==(const PoseKey&) const = default;
+  } lastKey;
   bool lastTrigger = false;
   bool canMove = false;
 };

@@ -4,8 +4,8 @@
 // and delivers them, and answers queries (sphere overlaps, rays, capsule sweeps). No rigid-body
 // dynamics: things move by code, character controllers and navigation agents.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,6 +51,10 @@ class PhysicsWorld : public Subsystem {
   // Every collider on a layer of layerMask that overlaps the sphere, each once.
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask = kAllLayers,
                                        bool includeTriggers = true);
+  // The same into the caller's buffer, without allocating: fills at most results.size() colliders
+  // and returns how many it found (beyond a full buffer the rest are not looked for).
+  int OverlapSphere(const glm::vec3& center, float radius, std::span<Collider*> results,
+                    int layerMask = kAllLayers, bool includeTriggers = true);
   // The nearest collider along the ray within maxDistance.
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                int layerMask = kAllLayers, bool includeTriggers = true);
@@ -73,16 +77,32 @@ class PhysicsWorld : public Subsystem {
   std::uint64_t triggerExitCount() const { return exits_; }
 
  private:
+  // A pair of colliders by their ids, the smaller first.
+  struct PairKey {
+    std::uint64_t a = 0, b = 0;
+    auto operator<=>(const PairKey&) const = default;
+  };
   struct Contact {
+    PairKey key;
     AnyRef a, b;
   };
+  struct Touch {
+    PairKey key;
+    Collider* a;
+    Collider* b;
+  };
   void FindTriggerContacts();
+  bool Touching(Collider& a, Collider& b);
+  void UpdateContacts();
   void Deliver(const std::vector<Contact>& events, bool enter);
 
   struct World;
   std::unique_ptr<World> world_;
   std::vector<Collider*> colliders_;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, Contact> contacts_;
+  std::vector<Contact> contacts_;  // touching after the last step, sorted by key
+  // Scratch of each step, kept to reuse their storage.
+  std::vector<Touch> touching_;
+  std::vector<Contact> nextContacts_, entered_, left_;
   std::uint64_t nextId_ = 1;
   bool dirty_ = true;
   long syncedFrame_ = -1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +28,11 @@ Engine::Engine() {
 
 Engine::~Engine() {
   scenes_->UnloadEverything();
-  while (!subsystems_.empty()) subsystems_.pop_back();
+  // Newest first; one being destroyed is no longer found by the others' teardown.
+  while (!subsystems_.empty()) {
+    std::replace(bySlot_.begin(), bySlot_.end(), subsystems_.back().get(), static_cast<Subsystem*>(nullptr));
+    subsystems_.pop_back();
+  }
   scenes_.reset();
   Time::Reset();
   currentEngine = nullptr;
@@ -39,8 +45,17 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return currentEngine != nullptr; }
 
+size_t Engine::SlotOf(std::type_index type) {
+  static std::mutex guard;
+  static std::unordered_map<std::type_index, size_t> slots;
+  std::lock_guard lock(guard);
+  return slots.try_emplace(type, slots.size()).first->second;
+}
+
 void Engine::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
-  subsystemIndex_[type] = subsystems_.size();
+  size_t slot = SlotOf(type);
+  if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+  bySlot_[slot] = subsystem.get();
   subsystems_.push_back(std::move(subsystem));
 }
 

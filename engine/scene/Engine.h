@@ -7,7 +7,6 @@
 // and delayed calls → Tweens → LateUpdate → Animation → Layout → Render → end-of-frame destruction → EndOfFrame.
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/MainThreadQueue.h"
@@ -52,8 +51,10 @@ class Engine {
   }
   template <class T>
   T* Find() const {
-    auto it = subsystemIndex_.find(typeid(T));
-    return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(subsystems_[it->second].get());
+    // Each subsystem type is numbered once per process, so that finding one (which components do
+    // all the time) is an index rather than a hash of the type's name.
+    static const size_t slot = SlotOf(typeid(T));
+    return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
   }
   void AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
   const std::vector<std::unique_ptr<Subsystem>>& subsystems() const { return subsystems_; }
@@ -70,6 +71,7 @@ class Engine {
   size_t runningComponentCount() const;
 
  private:
+  static size_t SlotOf(std::type_index type);
   void RunPhase(Phase phase);
   void RunStarts();
   template <class Fn>
@@ -81,7 +83,7 @@ class Engine {
   Scheduler scheduler_;
   MainThreadQueue mainThread_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
-  std::unordered_map<std::type_index, size_t> subsystemIndex_;
+  std::vector<Subsystem*> bySlot_;  // by SlotOf their type
   std::vector<Component*> running_;
   std::vector<AnyRef> pendingStarts_;
   struct PendingDestroy {

@@ -89,12 +89,19 @@ glm::vec3 Transform::lossyScale() const {
   return s;
 }
 
+// Both walk the parent chain one scale, rotation and translation at a time: the point the matrix
+// chain gives, without building and multiplying matrices (positions are read far more often than
+// matrices are needed).
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+  glm::vec3 p = local;
+  for (const Transform* t = this; t; t = t->parent()) p = t->localPosition + t->localRotation * (t->localScale * p);
+  return p;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+  Transform* p = parent();
+  glm::vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+  return (glm::inverse(localRotation) * (inParent - localPosition)) / localScale;
 }
 
 void Transform::Rotate(const glm::vec3& degrees) {

@@ -83,5 +83,58 @@ TEST_F(NavMeshTest, DisabledAgentTakesNoDestination) {
   EXPECT_TRUE(nav.FindPath({0, 0, -8}, {0, 0, 8}).size() >= 3u) << "the path bends around the wall";
 }
 
+TEST(NavMeshBake, TrianglesAloneMakeAFloor) {
+  Engine engine;
+  NavMesh& nav = engine.Get<NavMesh>();
+  std::vector<float> vertices = {-10, 0, -10, 10, 0, -10, 10, 0, 10, -10, 0, 10};
+  std::vector<int> indices = {0, 2, 1, 0, 3, 2};
+  ASSERT_TRUE(nav.Bake(vertices, indices, NavBakeParams{}).ok);
+  EXPECT_EQ(nav.lastBake().triangles, 2);
+  std::vector<glm::vec3> path = nav.FindPath({-8, 0, -8}, {8, 0, 8});
+  ASSERT_EQ(path.size(), 2u) << "open floor: straight there";
+  EXPECT_NEAR(path.back().x, 8.0f, 0.1f);
+}
+
+// A 40 x 40 floor with one 8 x 4 x 8 box standing on it, turned as the case says.
+struct SolidBoxCase {
+  const char* name;
+  glm::vec3 eulerDegrees;
+  friend void PrintTo(const SolidBoxCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SolidBoxBake : public EngineTest, public ::testing::WithParamInterface<SolidBoxCase> {
+ protected:
+  NavMesh& nav = engine.Get<NavMesh>();
+  void SetUp() override {
+    GameObject* ground = GameObject::Create("ground");
+    ground->transform().localPosition = {0, -1, 0};
+    ground->AddComponent<BoxCollider>()->size = {40, 2, 40};
+    GameObject* box = GameObject::Create("crate");
+    box->transform().localPosition = {0, 2, 0};
+    box->transform().SetLocalEulerAngles(GetParam().eulerDegrees);
+    box->AddComponent<BoxCollider>()->size = {8, 4, 8};
+    ASSERT_TRUE(nav.BakeFromScene(NavBakeParams{}).ok);
+  }
+};
+
+TEST_P(SolidBoxBake, NothingInsideTheBoxIsFloorButItsTopIs) {
+  glm::vec3 p;
+  // Detour answers from any polygon whose bounds reach the query box, so a floor polygon beside a
+  // turned box may answer; what must not answer is floor under the box.
+  if (nav.NearestPoint({0, 0.1f, 0}, p, {1, 0.5f, 1})) {
+    EXPECT_GE(glm::length(glm::vec2(p.x, p.z)), 4.0f) << "the floor under the box is inside it";
+  }
+  ASSERT_TRUE(nav.NearestPoint({0, 4.5f, 0}, p, {1, 1, 1}));
+  EXPECT_NEAR(p.y, 4.0f, 0.3f);
+  ASSERT_TRUE(nav.NearestPoint({12, 0, 0}, p, {1, 1, 1}));
+  EXPECT_NEAR(p.y, 0.0f, 0.3f) << "the floor around the box";
+  EXPECT_GE(nav.FindPath({12, 0, 0}, {-12, 0, 0}).size(), 3u) << "walks around the box, not through it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, SolidBoxBake,
+                         ::testing::Values(SolidBoxCase{"Aligned", {0, 0, 0}}, SolidBoxCase{"QuarterTurn", {0, 90, 0}},
+                                           SolidBoxCase{"Turned", {0, 30, 0}}, SolidBoxCase{"Tilted", {8, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine::testing

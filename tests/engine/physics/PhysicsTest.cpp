@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../scene/EngineFixture.h"
@@ -75,6 +77,61 @@ TEST_F(PhysicsTest, CharacterFallsLandsAndClimbsSmallSteps) {
   EXPECT_LT(hero->transform().position().z, 6.6f) << "the ledge is too high to climb";
 }
 
+TEST_F(PhysicsTest, CharacterRestsItsSkinAboveTheFloor) {
+  Floor();
+  CharacterController* hero = Hero({0, 0, 0});  // touching the floor, as spawned
+  std::vector<float> heights;
+  for (int i = 0; i < 30; ++i) {
+    hero->Move({0, -0.04f, 0});
+    EXPECT_TRUE(hero->isGrounded()) << "move " << i;
+    heights.push_back(hero->transform().position().y);
+  }
+  EXPECT_NEAR(heights.back(), hero->skinWidth, 0.002f);
+  for (float y : heights) EXPECT_NEAR(y, heights.back(), 0.002f) << "no creeping or bouncing";
+
+  CharacterController* sunk = Hero({5, -0.3f, 0});  // something put it into the floor
+  sunk->Move({0, -0.04f, 0});
+  EXPECT_NEAR(sunk->transform().position().y, sunk->skinWidth, 0.01f) << "pushed out on top";
+  EXPECT_TRUE(sunk->isGrounded());
+}
+
+TEST_F(PhysicsTest, CharacterWalksUpARampAndStopsAtASteepOne) {
+  Floor();
+  // Boxes turned about x, so that they rise towards +z from the floor at about z = 1.5 and 4.
+  GameObject* ramp = Box("ramp", {0, 0, 2}, {4, 0.5f, 16});
+  ramp->transform().SetLocalEulerAngles({-20, 0, 0});
+  GameObject* cliff = Box("cliff", {10, 0, 4}, {4, 0.5f, 8});
+  cliff->transform().SetLocalEulerAngles({-60, 0, 0});
+  CharacterController* hero = Hero({0, 0, 0});
+  CharacterController* climber = Hero({10, 0, 0});
+  for (int i = 0; i < 60; ++i) {
+    hero->Move({0, -0.1f, 0.1f});
+    climber->Move({0, -0.1f, 0.1f});
+  }
+  EXPECT_GT(hero->transform().position().y, 1.0f) << "up the 20 degree ramp";
+  EXPECT_TRUE(hero->isGrounded());
+  EXPECT_LT(climber->transform().position().y, 0.5f) << "a 60 degree slope is a wall";
+  EXPECT_LT(climber->transform().position().z, 4.0f);
+}
+
+TEST_F(PhysicsTest, ACharacterMeetsWhatMovedSinceItLastLooked) {
+  Floor();
+  CharacterController* a = Hero({0, 0, 0});
+  CharacterController* b = Hero({3, 0, 0});
+  b->Move({-0.01f, -0.01f, 0});  // b has looked around itself already, with a still far away
+  a->Move({1.6f, -0.01f, 0});
+  b->Move({-0.45f, -0.01f, 0});  // a short move, within where b looked before
+  EXPECT_NEAR(a->transform().position().x, 1.6f, 0.01f);
+  EXPECT_NEAR(b->transform().position().x, 1.6f + 1.0f + b->skinWidth, 0.005f) << "stopped by a where it is now";
+
+  GameObject* door = Box("door", {0, 1, 20}, {4, 2, 0.2f});
+  b->Move({0, -0.01f, 0.01f});
+  door->transform().localPosition = {b->transform().position().x, 1, 1.0f};  // slides shut in front of b
+  Frames(1, 0.02);
+  b->Move({0, -0.01f, 0.45f});
+  EXPECT_NEAR(b->transform().position().z, 0.9f - 0.5f - b->skinWidth, 0.01f) << "stopped by the door";
+}
+
 TEST_F(PhysicsTest, TriggerEnterAndExitArriveOncePerContact) {
   GameObject* heart = Box("heart", {0, 1, 5}, {1, 1, 1}, true);
   auto* heartLog = heart->AddComponent<ContactLog>();
@@ -136,6 +193,64 @@ TEST_F(PhysicsTest, TriggerFlagSwitchedAtRunTimeOpensAGate) {
   EXPECT_GT(hero->transform().position().z, 6.0f) << "a trigger no longer blocks";
 }
 
+// A trigger of each kind beside a standing capsule hero, just apart and just touching: the shape
+// pairs with a closed form and those left to Bullet (a box tilted off the vertical) must agree on
+// where touching starts.
+struct TriggerShape {
+  const char* name;
+  glm::vec3 eulerDegrees;
+  float touchingAtX;  // the trigger's x where its surface meets the hero's side (hero at x = 0)
+  void (*add)(GameObject&);
+};
+
+class TriggerShapes : public PhysicsTest, public ::testing::WithParamInterface<std::tuple<TriggerShape, float>> {};
+
+TEST_P(TriggerShapes, TouchWhereTheSurfacesMeet) {
+  auto [shape, gap] = GetParam();
+  CharacterController* hero = Hero({0, 0, 0});
+  auto* log = hero->gameObject().AddComponent<ContactLog>();
+  GameObject* trigger = GameObject::Create("trigger");
+  trigger->transform().localPosition = {shape.touchingAtX + gap, 1, 0};
+  trigger->transform().SetLocalEulerAngles(shape.eulerDegrees);
+  shape.add(*trigger);
+  Frames(2, 0.02);
+  if (gap < 0) {
+    EXPECT_EQ(log->events, std::vector<std::string>{"enter trigger"});
+  } else {
+    EXPECT_TRUE(log->events.empty());
+  }
+}
+
+void AddTriggerBox(GameObject& go) {
+  auto* box = go.AddComponent<BoxCollider>();
+  box->size = {2, 2, 2};
+  box->isTrigger = true;
+}
+void AddTriggerSphere(GameObject& go) {
+  auto* sphere = go.AddComponent<SphereCollider>();
+  sphere->radius = 1;
+  sphere->isTrigger = true;
+}
+void AddTriggerCapsule(GameObject& go) {
+  auto* capsule = go.AddComponent<CapsuleCollider>();
+  capsule->radius = 0.5f;
+  capsule->height = 2;
+  capsule->isTrigger = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerShapes,
+    ::testing::Combine(::testing::Values(TriggerShape{"Sphere", {0, 0, 0}, 1.5f, AddTriggerSphere},
+                                         TriggerShape{"Box", {0, 0, 0}, 1.5f, AddTriggerBox},
+                                         TriggerShape{"BoxTurnedOnEdge", {0, 45, 0}, 0.5f + std::sqrt(2.0f), AddTriggerBox},
+                                         TriggerShape{"BoxTiltedOffVertical", {30, 0, 0}, 1.5f, AddTriggerBox},
+                                         TriggerShape{"Capsule", {0, 0, 0}, 1.0f, AddTriggerCapsule},
+                                         TriggerShape{"CapsuleLyingAcross", {90, 0, 0}, 1.0f, AddTriggerCapsule}),
+                       ::testing::Values(0.01f, -0.01f)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) > 0 ? "Apart" : "Touching");
+    });
+
 TEST_F(PhysicsTest, OverlapSphereSeesOnlyTheMaskedLayers) {
   GameObject* near12 = Box("attack12", {1, 0, 0}, {1, 1, 1}, true);
   near12->layer = 12;
@@ -147,6 +262,35 @@ TEST_F(PhysicsTest, OverlapSphereSeesOnlyTheMaskedLayers) {
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0]->gameObject().name, "attack12");
   EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.0f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, AChildColliderFollowsItsParentsPoseAndScale) {
+  GameObject* parent = GameObject::Create("carrier");
+  parent->transform().localPosition = {10, 0, 0};
+  parent->transform().SetLocalEulerAngles({0, 90, 0});  // +x turns to -z
+  parent->transform().localScale = glm::vec3(2.0f);
+  GameObject* child = GameObject::Create("orb", parent);
+  child->transform().localPosition = {1, 0, 0};
+  child->AddComponent<SphereCollider>()->radius = 0.5f;  // 1.0 at this scale
+  auto found = [](glm::vec3 at) { return Physics::OverlapSphere(at, 0.01f).size(); };
+  EXPECT_EQ(found({10, 0, -2}), 1u);
+  EXPECT_EQ(found({10, 0, -2 + 0.95f}), 1u);
+  EXPECT_EQ(found({10, 0, -2 + 1.05f}), 0u);
+  parent->transform().localPosition = {0, 5, 0};
+  Frames(1);
+  EXPECT_EQ(found({0, 5, -2}), 1u) << "the next frame's queries see where the parent went";
+  EXPECT_EQ(found({10, 0, -2}), 0u);
+}
+
+TEST_F(PhysicsTest, OverlapSphereIntoABufferStopsWhenItIsFull) {
+  for (int i = 0; i < 3; ++i) Box("crate" + std::to_string(i), {i - 1.0f, 0, 0}, {0.5f, 0.5f, 0.5f});
+  Collider* buffer[2] = {nullptr, nullptr};
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3.0f, buffer), 2);
+  EXPECT_NE(buffer[0], buffer[1]);
+  Collider* roomy[8] = {};
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3.0f, roomy), 3);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3.0f, std::span<Collider*>()), 0);
+  EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 1.0f, roomy), 0);
 }
 
 TEST_F(PhysicsTest, RaycastReturnsTheNearestHitOnTheMask) {

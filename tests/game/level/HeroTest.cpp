@@ -67,10 +67,12 @@ TEST_F(HeroTest, KnobHeldOnTheCentreWalksOnTheSpot) {
   Play("3");
   CameraHeading(0);
   const glm::quat turned = hero().transform().rotation();
+  RunFor(0.5, 0.02);  // settle on the floor first: the controller keeps a skin's width above it
+  const glm::vec3 standing = hero().transform().position();
   Joystick(OperateEnum::Move, {0, 0});
   RunFor(0.5, 0.02);
   EXPECT_TRUE(Anim("isWalk"));
-  EXPECT_NEAR(glm::distance(hero().transform().position(), glm::vec3(0, 1, 0)), 0, 1e-3);
+  EXPECT_NEAR(glm::distance(hero().transform().position(), standing), 0, 1e-3);
   EXPECT_EQ(hero().transform().rotation(), turned);
 }
 

@@ -180,7 +180,7 @@ TEST_F(JoystickTest, FollowCameraKeepsItsOffsetFromTheHero) {
   follower->AddComponent<FollowCamera>();
   hero().transform().SetPosition({5, 1, 7});
   Frames(2);
-  EXPECT_EQ(follower->transform().position(), glm::vec3(5, 1, 7) + glm::vec3(-10, 850, 20));
+  EXPECT_EQ(follower->transform().position(), hero().transform().position() + glm::vec3(-10, 850, 20));
 }
 
 TEST_F(JoystickTest, CameraControlEasesTowardTheMarker) {
