@@ -19,7 +19,10 @@ class GoogleAdManagerTest : public AdsTest {
   void SetUp() override {
     AdsTest::SetUp();
     Selection(ADType::Admob);
-    facade = engine::GameObject::Create("Facade")->AddComponent<AdMiddleware>();
+    // Kept across the reloads that the `again` payout makes, so the test can keep asking.
+    engine::GameObject* object = engine::GameObject::Create("Facade");
+    engine::GameObject::DontDestroyOnLoad(object);
+    facade = object->AddComponent<AdMiddleware>();
   }
   // The adapter as the selection switches it on: it loads its first rewarded video at once.
   void StartAdapter() {

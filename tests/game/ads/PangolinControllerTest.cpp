@@ -20,7 +20,10 @@ class PangolinControllerTest : public AdsTest {
   void SetUp() override {
     AdsTest::SetUp();
     Selection(ADType::Pangle);
-    facade = engine::GameObject::Create("Facade")->AddComponent<AdMiddleware>();
+    // Kept across the reloads that the `again` payout makes, so the test can keep asking.
+    engine::GameObject* object = engine::GameObject::Create("Facade");
+    engine::GameObject::DontDestroyOnLoad(object);
+    facade = object->AddComponent<AdMiddleware>();
   }
   void StartAdapter() {
     pangle = Pangle();
