@@ -37,6 +37,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Subsystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdType.h"
@@ -67,10 +68,13 @@ concept PayableStory = requires(Dialogue& dialogue) {
 };
 
 namespace reward_payout {
+// The kinds the running game has already warned about, so each is said once per run.
+struct Warned : engine::Subsystem {
+  std::set<std::string> kinds;
+};
 // A caller class that is there but cannot take this kind's reward yet.
 inline void NotPayable(const char* kind, const char* what) {
-  static std::set<std::string> told;
-  if (told.insert(kind).second)
+  if (engine::Engine::current().Get<Warned>().kinds.insert(kind).second)
     engine::log::Warn("ad reward: {} videos pay nothing until {} is built", kind, what);
 }
 template <class T>
