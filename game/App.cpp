@@ -5,6 +5,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/BuildList.h"
+#include "engine/res/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
@@ -49,7 +50,7 @@ int RunGame(const Options& options) {
   if (!adProblems.empty()) engine::log::Warn("{}", adProblems);
 
   std::string error;
-  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
+  if (!engine::BuildList::Configure(engine.scenes(), engine.Get<engine::Resources>().locator(), error)) {
     engine::log::Error("{}", error);
     return 1;
   }

@@ -18,17 +18,13 @@ void MeshRenderer::Reflect(Reflector& r) {
 void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }
 void MeshRenderer::OnDisable() { Engine::current().Get<RenderSystem>().Unregister(*this); }
 
-Model* MeshRenderer::loadedModel() {
-  if (loaded_ != model) {
-    model_ = Model::Load(model);
-    loaded_ = model;
-    bound_ = false;
-  }
+const Model* MeshRenderer::loadedModel() {
+  if (model_.Refresh(model, &Model::Load)) bound_ = false;
   return model_.get();
 }
 
 const std::vector<glm::mat4>& MeshRenderer::NodeMatrices() {
-  Model* m = loadedModel();
+  const Model* m = loadedModel();
   matrices_.clear();
   if (!m) return matrices_;
   if (!bound_) {

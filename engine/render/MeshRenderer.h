@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class GameObject;
 
 class MeshRenderer : public Component {
  public:
-  std::string model;          // resource path: "Models/Cactus/3.glb", or "Primitives/Sphere"
+  std::string model;          // resource path: "Models/Cactus/3", or "Primitives/Sphere"
   glm::vec4 color{1.0f};      // multiplies every material (linear); alpha below 1 blends
   bool additive = false;
   float rimStrength = 0.0f;
@@ -29,15 +30,14 @@ class MeshRenderer : public Component {
   void OnDisable() override;
 
   // The loaded model (loaded when the path changes); nullptr without one.
-  Model* loadedModel();
+  const Model* loadedModel();
   // World matrix of every node of the model, in its node order.
   const std::vector<glm::mat4>& NodeMatrices();
   // Looks for the node objects again (after children were added or removed).
   void RebindNodes() { bound_ = false; }
 
  private:
-  std::shared_ptr<Model> model_;
-  std::string loaded_;
+  ResourceSlot<const Model> model_;
   std::vector<Ref<GameObject>> nodeObjects_;
   std::vector<glm::mat4> matrices_;
   bool bound_ = false;

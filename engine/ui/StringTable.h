@@ -1,7 +1,11 @@
 #pragma once
-// The texts of every language by key, from "i18n/strings.json" (key → {"English": …, "Chinese":
-// …}), and the current language by name. Labels that name a key show the current language's
-// text and follow a change of language. A stand-in for the localization package's tables.
+// The localization package: the texts of every language by key, from "i18n/strings.json" (key →
+// {"English": …, "Chinese": …}) read through Resources, and the current language by name. Labels
+// that name a key show the current language's text and follow a change of language.
+//
+// This is the one holder of the current language. SystemLanguage only says what the device is
+// set to (or what --language overrides it with); the game's language test reads that and sets
+// the current language here.
 #include <map>
 #include <string>
 #include <string_view>

@@ -24,7 +24,7 @@
 #include "game/core/UiTweens.h"
 #include "game/level/PlayerControl.h"
 #include "game/level/ProgressStep.h"
-#include "game/level/TutorialHints.h"
+#include "game/story/NoviceTutorial.h"
 #include "game/level/UIControl.h"
 
 namespace game {
@@ -149,7 +149,7 @@ void ButtonControl::Shot() {
   isMove = true;
   AudioManager::Sound("launch");
   if (!enemys.empty()) attacked = Distance();
-  TutorialHints::AfterShot();
+  NoviceTutorial::OnShot();
   FaceTargetInRange();
   const PlayerControl* hero = PlayerControl::playerControl.get();
   if (hero && !hero->isAttack) SetHeroAttackAnimation(true);

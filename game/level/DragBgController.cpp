@@ -2,7 +2,7 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "game/level/DrogController.h"
-#include "game/level/TutorialHints.h"
+#include "game/story/NoviceTutorial.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void DragBgController::OnPointerDown(engine::PointerEventData& e) {
 }
 
 void DragBgController::OnDrag(engine::PointerEventData& e) {
-  TutorialHints::AfterJoystickDrag();
+  NoviceTutorial::OnJoystickDrag();
   if (!drag) return;
   drag->operateType = OperateEnum::Move;
   drag->FollowFinger(nowPos, e.position, maxRadius);

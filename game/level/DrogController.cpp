@@ -7,7 +7,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/JoystickMath.h"
-#include "game/level/TutorialHints.h"
+#include "game/story/NoviceTutorial.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void DrogController::OnPointerDown(engine::PointerEventData&) {
 }
 
 void DrogController::OnDrag(engine::PointerEventData& e) {
-  TutorialHints::AfterJoystickDrag();
+  NoviceTutorial::OnJoystickDrag();
   operateType = OperateEnum::Move;
   FollowFinger(moveBackPos, e.position, maxRadius);
 }

@@ -171,8 +171,7 @@ void PlayerControl::Win() {
   // Without a story controller in the scene the win ending runs at once.
   const ClosingStory* story = ClosingStoryHere();
   if (Plots* plots = Plots::_plots.get(); story && plots) {
-    if (engine::GameObject* canvas = plots->objects ? plots->objects->FindChild("Canvas") : nullptr)
-      canvas->SetActive(false);
+    plots->SetLevelCanvasActive(false);
     plots->Close(story->panel);
     return;
   }

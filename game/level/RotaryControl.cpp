@@ -5,7 +5,7 @@
 #include "engine/render/OrbitCameraRig.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/level/TutorialHints.h"
+#include "game/story/NoviceTutorial.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void RotaryControl::Update() {
 void RotaryControl::OnBeginDrag(engine::PointerEventData& e) { oldPos = glm::vec3(e.position, 0); }
 
 void RotaryControl::OnDrag(engine::PointerEventData& e) {
-  TutorialHints::AfterCameraDrag();
+  NoviceTutorial::OnCameraDrag();
   posX = e.position.x - oldPos.x;
   posY = e.position.y - oldPos.y;
   oldPos = glm::vec3(e.position, 0);

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -21,6 +22,7 @@ class RenderSystemTest : public ::testing::Test {
   Engine engine;
   Camera* camera = nullptr;
   void SetUp() override {
+    engine.Get<Resources>().SetLocator(AssetLocator::FromFolders({PRICKLY_TEST_FIXTURES "/render"}));
     GameObject* eye = GameObject::Create("Eye");
     eye->tag = Camera::kMainCameraTag;
     eye->transform().localPosition = {0, 3, -10};
@@ -63,19 +65,18 @@ TEST_F(RenderSystemTest, TransparentThingsDrawAfterOpaqueOnesOneByOne) {
 }
 
 TEST_F(RenderSystemTest, AGltfModelLoadsWithItsNodesAndMaterials) {
-  std::string error;
-  auto model = Model::FromFile(std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf", error);
-  ASSERT_TRUE(model) << error;
+  auto model = Model::Load("cactus");
+  ASSERT_TRUE(model);
   ASSERT_EQ(model->nodes.size(), 2u);
   EXPECT_EQ(model->nodes[1].path, "Cactus/Body");
   ASSERT_EQ(model->nodes[1].parts.size(), 1u);
   EXPECT_GT(model->nodes[1].parts[0].mesh->vertices.size(), 100u);
   EXPECT_GT(model->bounds().max.y, 2.0f);
-  EXPECT_FALSE(Model::FromFile("/no/such/model.glb", error));
+  EXPECT_FALSE(Model::Load("no/such/model.glb"));
 }
 
 TEST_F(RenderSystemTest, AModelNodeFollowsTheChildObjectOfItsPath) {
-  MeshRenderer* r = Thing(std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf", {0, 0, 0});
+  MeshRenderer* r = Thing("cactus.gltf", {0, 0, 0});
   GameObject* cactus = GameObject::Create("Cactus", &r->gameObject());
   GameObject* body = GameObject::Create("Body", cactus);
   body->transform().localPosition = {0, 5, 0};
