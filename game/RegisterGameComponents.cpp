@@ -2,6 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/ads/GoogleAdManager.h"
+#include "game/ads/JudgeServerConnect.h"
+#include "game/ads/PangolinController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataManager.h"
 #include "game/home/CanvasControl.h"
@@ -63,8 +66,11 @@ void RegisterGameComponents() {
   registry.Register<Plot>("Plot");
   registry.Register<Plots>("Plots");
   registry.Register<NoviceTutorial>("NoviceTutorial");
-  // Advertising: the facade every screen asks.
+  // Advertising: the facade every screen asks, the network choice and the two adapters.
   registry.Register<AdMiddleware>("AdMiddleware");
+  registry.Register<JudgeServerConnect>("JudgeServerConnect");
+  registry.Register<GoogleAdManager>("GoogleAdManager");
+  registry.Register<PangolinController>("PangolinController");
   // Home hub.
   registry.Register<CanvasControl>("CanvasControl");
   registry.Register<LevelSelect>("LevelSelect");
