@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/RegisterGameComponents.h"
+#include "game/ads/SimulatedAds.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,11 @@ int RunGame(const Options& options) {
                                               : std::filesystem::path(options.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
+  // Nobody taps close in a headless run or for the built-in player, so advertisements close
+  // themselves and a run never waits on one.
+  std::string adProblems = SimulatedAds::Install(
+      {options.adKitFirst, options.adKitSecond, options.headless || options.autoplayLevel.has_value()});
+  if (!adProblems.empty()) engine::log::Warn("{}", adProblems);
 
   std::string error;
   if (!engine::BuildList::Configure(engine.scenes(), engine.Get<engine::Resources>().locator(), error)) {

@@ -13,24 +13,33 @@ void MeshRenderer::Reflect(Reflector& r) {
   r.Field("additive", additive);
   r.Field("rimStrength", rimStrength);
   r.Field("rimPower", rimPower);
-  r.Field("placesNodeObjects", placesNodeObjects);
+  r.Field("nodeObjects", nodeObjects);
 }
 
 void MeshRenderer::Awake() {
-  if (placesNodeObjects) PlaceNodeObjects();
+  if (nodeObjects) CreateNodeObjects();
 }
 
-void MeshRenderer::PlaceNodeObjects() {
+void MeshRenderer::CreateNodeObjects() {
   const Model* m = loadedModel();
   if (!m) return;
-  for (const ModelNode& node : m->nodes) {
-    GameObject* o = gameObject().FindChild(node.path);
-    if (!o) continue;
-    Transform& t = o->transform();
-    t.localPosition = node.rest.position;
-    t.localRotation = node.rest.rotation;
-    t.localScale = node.rest.scale;
+  std::vector<GameObject*> objects(m->nodes.size(), nullptr);
+  for (size_t i = 0; i < m->nodes.size(); ++i) {
+    const ModelNode& node = m->nodes[i];
+    GameObject* object = gameObject().FindChild(node.path);
+    if (!object) {
+      GameObject* parent = node.parent >= 0 ? objects[static_cast<size_t>(node.parent)] : &gameObject();
+      object = GameObject::Create(node.name, parent);
+      // The pose as the file gives it: a matrix cannot be split back when its scale is 0 (the
+      // hero's hidden shield bubble) or mirrored.
+      Transform& t = object->transform();
+      t.localPosition = node.rest.position;
+      t.localRotation = node.rest.rotation;
+      t.localScale = node.rest.scale;
+    }
+    objects[i] = object;
   }
+  bound_ = false;
 }
 
 void MeshRenderer::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }

@@ -4,10 +4,10 @@
 // otherwise. A part blends when its material does, when the tint's alpha is below 1, or when
 // additive is set; rim adds a glow at grazing angles (the shield bubble).
 //
-// With placesNodeObjects, every child object that a node follows is put at that node's rest pose
-// when the renderer wakes, before any animator records its rest pose. One prefab then serves a
-// family of models that share node names but not proportions (the hero's skins): it names the
-// parts, each model places them.
+// With nodeObjects set, the renderer gives the model's nodes objects of their own when it wakes:
+// every node without a child object at its path gets one, named after the node and placed at its
+// rest pose, so an animator on this object (or above it) can move the parts of a model placed
+// from a scene or prefab file without the file spelling out the model's node tree.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ class MeshRenderer : public Component {
   bool additive = false;
   float rimStrength = 0.0f;
   float rimPower = 2.0f;
-  bool placesNodeObjects = false;
+  bool nodeObjects = false;
 
   void Reflect(Reflector& r) override;
   void Awake() override;
@@ -42,10 +42,10 @@ class MeshRenderer : public Component {
   const std::vector<glm::mat4>& NodeMatrices();
   // Looks for the node objects again (after children were added or removed).
   void RebindNodes() { bound_ = false; }
-  // Puts every child object that a node follows at the node's rest pose (see placesNodeObjects).
-  void PlaceNodeObjects();
 
  private:
+  void CreateNodeObjects();
+
   ResourceSlot<const Model> model_;
   std::vector<Ref<GameObject>> nodeObjects_;
   std::vector<glm::mat4> matrices_;

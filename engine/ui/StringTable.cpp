@@ -37,11 +37,13 @@ void StringTable::LoadDefaultOnce() {
   if (!LoadJson(file->text())) log::Warn("{}: not a table of texts", kDefaultFile);
 }
 
-const std::string* StringTable::Lookup(std::string_view key) {
+const std::string* StringTable::Lookup(std::string_view key) { return Lookup(key, language_); }
+
+const std::string* StringTable::Lookup(std::string_view key, std::string_view language) {
   LoadDefaultOnce();
   auto it = texts_.find(key);
   if (it == texts_.end()) return nullptr;
-  auto text = it->second.find(language_);
+  auto text = it->second.find(std::string(language));
   return text == it->second.end() ? nullptr : &text->second;
 }
 

@@ -25,6 +25,8 @@ class StringTable : public Subsystem {
   // The text of key in the current language; nullptr when the key or its language is missing.
   // The default file is read on first use.
   const std::string* Lookup(std::string_view key);
+  // The same in a named language, whatever the current one is.
+  const std::string* Lookup(std::string_view key, std::string_view language);
   // Replaces the tables with a JSON document of the shape above; false (tables empty) when it
   // does not parse.
   bool LoadJson(std::string_view json);

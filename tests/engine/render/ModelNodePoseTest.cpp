@@ -1,5 +1,5 @@
-// A model's nodes carry their rest poses, and a renderer can put the objects its nodes follow
-// at those poses, so one prefab fits models of different proportions.
+// A model's nodes carry their rest poses as the file gives them, and the objects a renderer makes
+// for its nodes start there, also a hidden (scale 0) or mirrored one.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -46,14 +46,14 @@ class ModelNodePoseTest : public ::testing::Test {
     engine.Get<Resources>().SetLocator(test_support::MemoryFiles({{"Models/Hero.gltf", kHero}}));
   }
 
-  // Root (the renderer) > Hero > Arm, Bubble, Foot, Cape; every part at the origin, scale 1.
-  GameObject* Rig(bool placesNodeObjects) {
+  // Root (the renderer) > Hero > Cape: the file names the top node and a part of its own.
+  GameObject* Rig() {
     auto root = GameObject::New("Rig");
     auto* r = root->AddComponent<MeshRenderer>();
     r->model = "Models/Hero";
-    r->placesNodeObjects = placesNodeObjects;
+    r->nodeObjects = true;
     auto hero = GameObject::New("Hero");
-    for (const char* part : {"Arm", "Bubble", "Foot", "Cape"}) hero->AttachChild(GameObject::New(part), false);
+    hero->AttachChild(GameObject::New("Cape"), false);
     root->AttachChild(std::move(hero), false);
     return engine.scenes().activeScene().Adopt(std::move(root));
   }
@@ -71,27 +71,24 @@ TEST_F(ModelNodePoseTest, NodesKeepTheirRestPoseAsGivenOrSplitFromTheirMatrix) {
   ExpectPose(model->nodes[3].rest, {-0.2f, 0, 0.1f}, glm::quat(1, 0, 0, 0), {-2, 2, 2});
 }
 
-TEST_F(ModelNodePoseTest, ARendererThatPlacesNodeObjectsPutsThemAtTheirNodesRestPoses) {
-  GameObject* rig = Rig(true);
-  EXPECT_EQ(rig->FindChild("Hero/Arm")->transform().localPosition, glm::vec3(0.5f, 1, 0));
-  EXPECT_EQ(rig->FindChild("Hero/Arm")->transform().localScale, glm::vec3(1, 2, 1));
-  EXPECT_EQ(rig->FindChild("Hero/Bubble")->transform().localScale, glm::vec3(0));
+TEST_F(ModelNodePoseTest, NodeObjectsStartAtTheRestPoseEvenWhenHiddenOrMirrored) {
+  GameObject* rig = Rig();
+  const engine::Transform& arm = rig->FindChild("Hero/Arm")->transform();
+  EXPECT_EQ(arm.localPosition, glm::vec3(0.5f, 1, 0));
+  EXPECT_EQ(arm.localScale, glm::vec3(1, 2, 1));
+  const engine::Transform& bubble = rig->FindChild("Hero/Bubble")->transform();
+  EXPECT_EQ(bubble.localScale, glm::vec3(0));
+  EXPECT_EQ(bubble.localRotation, glm::quat(1, 0, 0, 0)) << "a hidden part still has a rotation to grow with";
   EXPECT_NEAR(rig->FindChild("Hero/Foot")->transform().localScale.x, -2.0f, kTolerance);
   EXPECT_EQ(rig->FindChild("Hero/Cape")->transform().localScale, glm::vec3(1)) << "no node follows the cape";
 
-  // The placed objects draw the model exactly as its rest pose would.
+  // The new objects draw the model exactly as its rest pose would.
   auto* renderer = rig->GetComponent<MeshRenderer>();
   const auto& drawn = renderer->NodeMatrices();
   const Model& model = *renderer->loadedModel();
   for (size_t i = 1; i < model.nodes.size(); ++i)
     for (int c = 0; c < 4; ++c)
       for (int r = 0; r < 4; ++r) EXPECT_NEAR(drawn[i][c][r], model.nodes[i].restLocal[c][r], kTolerance) << model.nodes[i].name;
-}
-
-TEST_F(ModelNodePoseTest, WithoutTheFlagTheObjectsKeepThePosesTheyWereGiven) {
-  GameObject* rig = Rig(false);
-  EXPECT_EQ(rig->FindChild("Hero/Arm")->transform().localPosition, glm::vec3(0));
-  EXPECT_EQ(rig->FindChild("Hero/Bubble")->transform().localScale, glm::vec3(1));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 namespace {
@@ -83,6 +85,32 @@ TEST_F(RenderSystemTest, AModelNodeFollowsTheChildObjectOfItsPath) {
   r->RebindNodes();
   const auto& m = r->NodeMatrices();
   EXPECT_FLOAT_EQ(m[1][3].y, 5.0f);
+}
+
+TEST_F(RenderSystemTest, NodeObjectsAreMadeAtRestPosesOnlyWhereTheTreeHasNone) {
+  const std::string file = "cactus.gltf";
+  std::vector<glm::mat4> atRest = Thing(file, {2, 0, 0})->NodeMatrices();
+
+  auto tree = GameObject::New("Posed");
+  tree->transform().localPosition = {2, 0, 0};
+  auto* r = tree->AddComponent<MeshRenderer>();
+  r->model = file;
+  r->nodeObjects = true;
+  auto kept = GameObject::New("Cactus");
+  GameObject* own = kept.get();
+  tree->AttachChild(std::move(kept), false);
+  GameObject* posed = engine.scenes().activeScene().Adopt(std::move(tree));
+
+  ASSERT_EQ(posed->childCount(), 1u) << "the file's own object for the top node is used";
+  EXPECT_EQ(posed->child(0), own);
+  GameObject* body = posed->FindChild("Cactus/Body");
+  ASSERT_TRUE(body);
+  const std::vector<glm::mat4>& followed = r->NodeMatrices();
+  ASSERT_EQ(followed.size(), atRest.size());
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row) EXPECT_NEAR(followed[1][col][row], atRest[1][col][row], 1e-5f);
+  body->transform().localPosition.y += 1;
+  EXPECT_NEAR(r->NodeMatrices()[1][3].y, atRest[1][3].y + 1, 1e-5f) << "the part moves with its object";
 }
 
 TEST_F(RenderSystemTest, ABlobShadowLiesOnTheGroundBelow) {
