@@ -5,6 +5,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/BuildList.h"
+#include "engine/res/Resources.h"
 #include "engine/platform/Log.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "engine/platform/Application.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/RegisterGameComponents.h"
+#include "game/ads/SimulatedAds.h"
 
 namespace game {
 namespace {
@@ -42,9 +44,14 @@ int RunGame(const Options& options) {
                                               : std::filesystem::path(options.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
+  // Nobody taps close in a headless run or for the built-in player, so advertisements close
+  // themselves and a run never waits on one.
+  std::string adProblems = SimulatedAds::Install(
+      {options.adKitFirst, options.adKitSecond, options.headless || options.autoplayLevel.has_value()});
+  if (!adProblems.empty()) engine::log::Warn("{}", adProblems);
 
   std::string error;
-  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
+  if (!engine::BuildList::Configure(engine.scenes(), engine.Get<engine::Resources>().locator(), error)) {
     engine::log::Error("{}", error);
     return 1;
   }

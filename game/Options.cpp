@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "game/ads/SimulatedAds.h"
+
 namespace game {
 namespace {
 
@@ -25,6 +27,20 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
       {"--ad-config", [](Options& o, const std::string& v) { o.adConfigUrl = v; return std::string(); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
       {"--screenshot", [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
+      {"--ad-kit-first",
+       [](Options& o, const std::string& v) {
+         std::string error = SimulatedAds::Check(v);
+         if (!error.empty()) return "--ad-kit-first: " + error;
+         o.adKitFirst = v;
+         return std::string();
+       }},
+      {"--ad-kit-second",
+       [](Options& o, const std::string& v) {
+         std::string error = SimulatedAds::Check(v);
+         if (!error.empty()) return "--ad-kit-second: " + error;
+         o.adKitSecond = v;
+         return std::string();
+       }},
       {"--language",
        [](Options& o, const std::string& v) {
          if (v != "en" && v != "zh") return std::string("--language takes en or zh");
@@ -97,15 +113,23 @@ std::string Usage() {
          "  --save-dir DIR          folder of save.db (default: the user's data folder)\n"
          "  --language en|zh        use this language instead of the system language\n"
          "  --ad-config URL         address of the ad configuration server\n"
-         "  --headless              no window and no sound; runs on a virtual clock\n"
+         "  --ad-kit-first SETTINGS how the first ad network's stand-in kit behaves, for example\n"
+         "                          fill=0.5,latency=2,events=main,duration=15,close-after=5\n"
+         "                          (keys: fill seed latency fail events worker duration close-after\n"
+         "                          auto-close playback-fails reward-deliveries close-deliveries\n"
+         "                          express-loads express-count dislike-refused app)\n"
+         "  --ad-kit-second SETTINGS the same for the second ad network's kit\n"
+         "  --headless              no window and no sound; runs on a virtual clock; advertisements\n"
+         "                          close by themselves when their countdown ends\n"
          "  --fullscreen            fill the screen instead of opening a window\n"
          "  --scene NAME            start in this scene instead of the loading scene\n"
          "  --autoplay N            let the built-in player play level N and print the result\n"
+         "                          (advertisements close by themselves)\n"
          "  --then next|home        after --autoplay, tap that result button, then exit\n"
          "  --screenshot FILE       write a PNG of the frame at the time --at gives, then exit\n"
          "  --at SECONDS            game time of the screenshot (default 0)\n"
          "  --quit-after SECONDS    exit cleanly after this much game time\n"
-         "  --verbose               developer diagnostics on standard error\n"
+         "  --verbose               developer diagnostics on standard error (\"ad network: ...\")\n"
          "  --help                  this text\n";
 }
 

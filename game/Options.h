@@ -14,6 +14,8 @@ struct Options {
   std::string scene;            // empty: the loading scene
   std::string screenshotFile;   // empty: no screenshot
   std::string then;             // "", "next" or "home"
+  std::string adKitFirst;       // settings text of the first ad kit ("fill=0.5,latency=2")
+  std::string adKitSecond;      // settings text of the second ad kit
   std::optional<int> autoplayLevel;
   std::optional<double> screenshotAt;
   std::optional<double> quitAfter;

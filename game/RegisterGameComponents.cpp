@@ -1,8 +1,18 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdMiddleware.h"
+#include "game/ads/GoogleAdManager.h"
+#include "game/ads/JudgeServerConnect.h"
+#include "game/ads/PangolinController.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataManager.h"
+#include "game/gallery/GalleryPager.h"
+#include "game/gallery/GalleryShelf.h"
+#include "game/gallery/PictureSheet.h"
+#include "game/gallery/WorldLabel.h"
+#include "game/home/CanvasControl.h"
+#include "game/home/LevelSelect.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CurrentQuest.h"
@@ -20,6 +30,13 @@
 #include "game/level/Projectile.h"
 #include "game/level/RotaryControl.h"
 #include "game/level/UIControl.h"
+#include "game/shell/LabelLanguage.h"
+#include "game/shell/Loading.h"
+#include "game/shell/Localization.h"
+#include "game/shell/Quad.h"
+#include "game/shell/Rotation.h"
+#include "game/shell/SelfAdaption.h"
+#include "game/shell/ShrinkText.h"
 #include "game/story/NoviceTutorial.h"
 #include "game/story/Plot.h"
 #include "game/story/Plots.h"
@@ -53,6 +70,27 @@ void RegisterGameComponents() {
   registry.Register<Plot>("Plot");
   registry.Register<Plots>("Plots");
   registry.Register<NoviceTutorial>("NoviceTutorial");
+  // Advertising: the facade every screen asks, the network choice and the two adapters.
+  registry.Register<AdMiddleware>("AdMiddleware");
+  registry.Register<JudgeServerConnect>("JudgeServerConnect");
+  registry.Register<GoogleAdManager>("GoogleAdManager");
+  registry.Register<PangolinController>("PangolinController");
+  // Home hub.
+  registry.Register<CanvasControl>("CanvasControl");
+  registry.Register<LevelSelect>("LevelSelect");
+  // Shell.
+  registry.Register<Loading>("Loading");
+  registry.Register<Localization>("Localization");
+  registry.Register<LabelLanguage>("LabelLanguage");
+  registry.Register<SelfAdaption>("SelfAdaption");
+  registry.Register<Rotation>("Rotation");
+  registry.Register<Quad>("Quad");
+  registry.Register<ShrinkText>("ShrinkText");
+  // The asset gallery (development).
+  registry.Register<GalleryShelf>("GalleryShelf");
+  registry.Register<WorldLabel>("WorldLabel");
+  registry.Register<PictureSheet>("PictureSheet");
+  registry.Register<GalleryPager>("GalleryPager");
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ target_link_libraries(render_showcase PRIVATE engine)
 target_compile_definitions(render_showcase PRIVATE PRICKLY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 add_dependencies(render_showcase assets)
 
+# What the engine sees of a real window: screen size, resizes, the back button.
+add_executable(display_check tests/helpers/DisplayCheck.cpp)
+target_link_libraries(display_check PRIVATE engine)
+
 # Tests that need a display run under xvfb-run with Mesa's software renderer; they are skipped
 # cleanly on a machine without xvfb-run.
 if(PRICKLY_TESTS)
@@ -18,13 +22,14 @@ if(PRICKLY_TESTS)
     add_test(NAME render.showcase_screenshot
       COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${XVFB_RUN} -DSHOWCASE=$<TARGET_FILE:render_showcase>
               -DSHOT=${CMAKE_BINARY_DIR}/showcase.png -P ${CMAKE_SOURCE_DIR}/tests/helpers/CheckShowcaseShot.cmake)
+    add_test(NAME render.display_check COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:display_check>)
     add_test(NAME render.game_screenshot
       COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:prickly-roam> --screenshot
               ${CMAKE_BINARY_DIR}/game.png --at 0.2 --save-dir ${CMAKE_BINARY_DIR}/test-saves/screenshot)
     if(PRICKLY_SANITIZE)
       # Mesa's driver and D-Bus (opened by SDL) keep allocations for the life of the process, which
       # the leak checker reports at exit; the headless tests still check the engine for leaks.
-      set_tests_properties(render.showcase_screenshot render.game_screenshot
+      set_tests_properties(render.showcase_screenshot render.game_screenshot render.display_check
                            PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
     endif()
   else()

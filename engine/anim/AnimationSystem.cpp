@@ -6,49 +6,47 @@
 #include "engine/anim/AnimatorControllerReader.h"
 #include "engine/anim/GltfClipReader.h"
 #include "engine/anim/JsonClipReader.h"
-#include "engine/platform/AssetRoots.h"
 #include "engine/platform/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 namespace {
 
-// The cache keeps failures too (as nullptr), so a broken file is reported once a scene.
-template <class T, class LoadFn>
-std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
-                                std::string_view resourcePath, LoadFn load) {
-  auto it = cache.find(resourcePath);
-  if (it != cache.end()) return it->second;
-  std::string error;
-  std::shared_ptr<const T> loaded = load(error);
-  if (!loaded) log::Error("animation: '{}' cannot be loaded: {}", resourcePath, error);
-  cache.emplace(std::string(resourcePath), loaded);
+// A wrong file is an error once a scene: Resources keeps the failure until the scene ends.
+template <class T>
+std::shared_ptr<const T> Reported(std::shared_ptr<const T> loaded, const AssetFile& file, const std::string& error) {
+  if (!loaded) log::Error("animation: '{}' cannot be loaded: {}", file.path, error);
   return loaded;
+}
+
+std::shared_ptr<const AnimatorController> ControllerFromFile(const AssetFile& file, Resources&) {
+  std::string error;
+  return Reported<AnimatorController>(AnimatorControllerReader::ReadFile(file, error), file, error);
+}
+
+std::shared_ptr<const AnimationClipSet> ClipsFromFile(const AssetFile& file, Resources& resources) {
+  std::string error;
+  std::shared_ptr<const AnimationClipSet> clips = file.extension() == ".json"
+                                                      ? JsonClipReader::ReadFile(file, error)
+                                                      : GltfClipReader::Read(file, *resources.locator(), error);
+  return Reported(std::move(clips), file, error);
 }
 
 }  // namespace
 
+AnimationSystem::AnimationSystem() : resources_(Engine::current().Get<Resources>()) {
+  resources_.RegisterLoader<AnimatorController>("AnimatorController", {".json"}, &ControllerFromFile);
+  resources_.RegisterLoader<AnimationClipSet>("AnimationClipSet", {".glb", ".gltf", ".json"}, &ClipsFromFile);
+}
+
 std::shared_ptr<const AnimatorController> AnimationSystem::LoadController(std::string_view resourcePath) {
-  return Cached(controllers_, resourcePath, [&](std::string& error) -> std::shared_ptr<const AnimatorController> {
-    std::filesystem::path file = AssetRoots::Find(resourcePath, {".json"});
-    if (file.empty()) {
-      error = "no controller file of that name";
-      return nullptr;
-    }
-    return AnimatorControllerReader::ReadFile(file, error);
-  });
+  return resources_.Load<AnimatorController>(resourcePath);
 }
 
 std::shared_ptr<const AnimationClipSet> AnimationSystem::LoadClips(std::string_view resourcePath) {
-  return Cached(clipSources_, resourcePath, [&](std::string& error) -> std::shared_ptr<const AnimationClipSet> {
-    std::filesystem::path file = AssetRoots::Find(resourcePath, {".glb", ".gltf", ".json"});
-    if (file.empty()) {
-      error = "no model or clip file of that name";
-      return nullptr;
-    }
-    if (file.extension() == ".json") return JsonClipReader::ReadFile(file, error);
-    return GltfClipReader::Read(file, error);
-  });
+  return resources_.Load<AnimationClipSet>(resourcePath);
 }
 
 void AnimationSystem::Register(Animator& animator) {
@@ -70,11 +68,6 @@ void AnimationSystem::OnPhase(Phase phase) {
   for (size_t i = 0; i < count; ++i)
     if (Animator* animator = animators_[i]) animator->Step(dt);
   std::erase(animators_, nullptr);
-}
-
-void AnimationSystem::OnSceneUnloading(Scene&) {
-  controllers_.clear();
-  clipSources_.clear();
 }
 
 }  // namespace engine

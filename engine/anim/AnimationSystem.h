@@ -1,15 +1,12 @@
 #pragma once
 // Steps every running animator once a frame, after LateUpdate, by the frame's scaled time (a
-// time scale of 0 holds every animation), and keeps the controllers and clip sources loaded by
-// resource path, once per scene: they are let go when the scene ends (animators still using
-// one keep it).
+// time scale of 0 holds every animation), and loads controllers and clip sources through
+// Resources, once a scene: they are let go when the scene ends (animators still using one keep
+// it).
 //
-// Controllers resolve "Animators/hero" to Animators/hero.json; clip sources "Models/Enemy" to
-// Models/Enemy.glb, .gltf or .json, under the generated assets and then the source assets
-// (AssetRoots), until the resource module serves every asset.
-#include <map>
+// Controllers: "Animators/hero" is Animators/hero.json. Clip sources: "Models/Enemy" is
+// Models/Enemy.glb, .gltf or .json, under the asset roots.
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +17,14 @@ namespace engine {
 class Animator;
 class AnimatorController;
 class AnimationClipSet;
+class Resources;
 
 class AnimationSystem : public Subsystem {
  public:
-  // nullptr when the file is missing or wrong; an error names the file and the problem, once a scene.
+  AnimationSystem();
+
+  // nullptr when the file is missing or wrong: a missing file warns once for the run, a wrong
+  // one is an error naming the file and the problem, once a scene.
   std::shared_ptr<const AnimatorController> LoadController(std::string_view resourcePath);
   std::shared_ptr<const AnimationClipSet> LoadClips(std::string_view resourcePath);
 
@@ -33,12 +34,11 @@ class AnimationSystem : public Subsystem {
   size_t animatorCount() const;
 
   void OnPhase(Phase phase) override;
-  void OnSceneUnloading(Scene& scene) override;
 
  private:
+  // Made before this system, so it outlives it.
+  Resources& resources_;
   std::vector<Animator*> animators_;  // a slot empties when its animator leaves during a step
-  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
-  std::map<std::string, std::shared_ptr<const AnimationClipSet>, std::less<>> clipSources_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationEventTimes.h"
 #include "engine/anim/AnimationSystem.h"
-#include "engine/anim/ComponentOperation.h"
+#include "engine/data/Operations.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -202,7 +202,7 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
   if (state.events.empty()) return;
   std::shared_ptr<const AnimatorController> playing = controller_;
   for (const AnimationEvent* event : AnimationEventTimes::Due(state.events, from, to, includeFrom, ClipLength(), state.loop)) {
-    if (ComponentOperation::CallOnObject(gameObject(), event->function) == 0)
+    if (CallOnEnabledComponents(gameObject(), event->function) == 0)
       WarnOnce("event:" + event->function, "calls '" + event->function + "', which no enabled component of its object offers");
     if (!isActiveAndEnabled() || controller_ != playing) return;
   }

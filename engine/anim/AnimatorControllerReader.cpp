@@ -1,9 +1,8 @@
 #include "engine/anim/AnimatorControllerReader.h"
 
-#include <fstream>
-
 #include "engine/anim/JsonClipReader.h"
 #include "engine/anim/JsonCursor.h"
+#include "engine/data/JsonValue.h"
 
 namespace engine {
 namespace {
@@ -138,16 +137,11 @@ std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const nlohman
   }
 }
 
-std::shared_ptr<AnimatorController> AnimatorControllerReader::ReadFile(const std::filesystem::path& file,
-                                                                       std::string& error) {
-  std::ifstream in(file);
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) {
-    error = file.string() + ": not valid JSON";
-    return nullptr;
-  }
-  auto controller = Read(document, error);
-  if (!controller) error = file.string() + ": " + error;
+std::shared_ptr<AnimatorController> AnimatorControllerReader::ReadFile(const AssetFile& file, std::string& error) {
+  auto document = json_value::ParseFile<nlohmann::json>(file, error);
+  if (!document) return nullptr;
+  auto controller = Read(*document, error);
+  if (!controller) error = file.file + ": " + error;
   return controller;
 }
 

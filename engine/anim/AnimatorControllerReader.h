@@ -19,20 +19,20 @@
 // A condition on a bool names the value wanted; one on a trigger needs the trigger set, and the
 // transition that takes it unsets it. "exitTime" is in lengths of the state's clip; "duration"
 // in seconds. A transition needs conditions, an exit time, or both. Unknown keys are errors.
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/res/AssetFile.h"
 
 namespace engine {
 
 class AnimatorControllerReader {
  public:
   // nullptr with error set (the file and the place in it) when the file is wrong.
-  static std::shared_ptr<AnimatorController> ReadFile(const std::filesystem::path& file, std::string& error);
+  static std::shared_ptr<AnimatorController> ReadFile(const AssetFile& file, std::string& error);
   static std::shared_ptr<AnimatorController> Read(const nlohmann::json& document, std::string& error);
 };
 

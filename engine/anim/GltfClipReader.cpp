@@ -6,14 +6,10 @@
 #include <optional>
 
 #include "engine/platform/Log.h"
+#include "engine/res/GltfFile.h"
 
 namespace engine {
 namespace {
-
-bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
-               void*) {
-  return true;
-}
 
 float Component(const unsigned char* at, int type, bool normalized) {
   auto scaled = [&](auto raw, float most) { return normalized ? std::max(raw / most, -1.0f) : float(raw); };
@@ -126,18 +122,10 @@ std::optional<AnimationClip> ReadAnimation(const tinygltf::Model& model, size_t 
 
 }  // namespace
 
-std::shared_ptr<AnimationClipSet> GltfClipReader::Read(const std::filesystem::path& file, std::string& error) {
-  tinygltf::TinyGLTF loader;
-  loader.SetImageLoader(&SkipImage, nullptr);
+std::shared_ptr<AnimationClipSet> GltfClipReader::Read(const AssetFile& file, const AssetLocator& files,
+                                                       std::string& error) {
   tinygltf::Model model;
-  std::string warning;
-  bool binary = file.extension() == ".glb";
-  bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, file.string())
-                   : loader.LoadASCIIFromFile(&model, &error, &warning, file.string());
-  if (!ok) {
-    if (error.empty()) error = "not a glTF file";
-    return nullptr;
-  }
+  if (!GltfFile::Parse(file, files, GltfFile::Images::Skip, model, error)) return nullptr;
   auto clips = std::make_shared<AnimationClipSet>();
   for (size_t i = 0; i < model.animations.size(); ++i) {
     auto clip = ReadAnimation(model, i, error);

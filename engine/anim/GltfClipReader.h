@@ -3,18 +3,20 @@
 // of its name, each channel moves the node of its target by that node's name. Translation,
 // rotation and scale channels are read (morph weights are not); cubic-spline keys are played
 // linearly through their values. Images in the file are not decoded.
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/anim/AnimationClipSet.h"
+#include "engine/res/AssetFile.h"
+#include "engine/res/AssetLocator.h"
 
 namespace engine {
 
 class GltfClipReader {
  public:
   // nullptr with error set when the file cannot be read or its animation data is malformed.
-  static std::shared_ptr<AnimationClipSet> Read(const std::filesystem::path& file, std::string& error);
+  // Buffers a .gltf names beside it are read from files.
+  static std::shared_ptr<AnimationClipSet> Read(const AssetFile& file, const AssetLocator& files, std::string& error);
 };
 
 }  // namespace engine

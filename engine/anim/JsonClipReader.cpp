@@ -1,7 +1,6 @@
 #include "engine/anim/JsonClipReader.h"
 
-#include <fstream>
-
+#include "engine/data/JsonValue.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -73,19 +72,15 @@ std::shared_ptr<AnimationClipSet> JsonClipReader::ReadClips(const JsonCursor& cl
   return set;
 }
 
-std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) {
-    error = file.string() + ": not valid JSON";
-    return nullptr;
-  }
+std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const AssetFile& file, std::string& error) {
+  auto document = json_value::ParseFile<nlohmann::json>(file, error);
+  if (!document) return nullptr;
   try {
-    JsonCursor root(document, "");
+    JsonCursor root(*document, "");
     root.ExpectKeys({"clips"});
     return ReadClips(root.At("clips"));
   } catch (const JsonCursor::Error& e) {
-    error = file.string() + ": " + e.what();
+    error = file.file + ": " + e.what();
     return nullptr;
   }
 }

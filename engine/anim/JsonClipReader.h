@@ -11,7 +11,6 @@
 // "position", "rotation" or "scale"; "interpolation" is "linear" (the default) or "step".
 // Rotation values are Euler angles in degrees [x, y, z] or a quaternion [x, y, z, w]. Key times
 // ascend. "duration" is optional and at least the last key's time.
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,13 +18,14 @@
 
 #include "engine/anim/AnimationClipSet.h"
 #include "engine/anim/JsonCursor.h"
+#include "engine/res/AssetFile.h"
 
 namespace engine {
 
 class JsonClipReader {
  public:
   // A whole clip file. nullptr with error set (naming the file and the place) when it is wrong.
-  static std::shared_ptr<AnimationClipSet> ReadFile(const std::filesystem::path& file, std::string& error);
+  static std::shared_ptr<AnimationClipSet> ReadFile(const AssetFile& file, std::string& error);
   // An array of clips, as found under "clips"; throws JsonCursor::Error.
   static std::shared_ptr<AnimationClipSet> ReadClips(const JsonCursor& clips);
 };

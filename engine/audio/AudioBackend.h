@@ -5,9 +5,10 @@
 // The SDL_mixer backend plays through the device; the null backend plays nothing but keeps exact
 // books, for --headless runs and tests. Every call is made on the main thread.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
+
+#include "engine/res/AssetFile.h"
 
 namespace engine {
 
@@ -20,8 +21,9 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
 
-  // Prepares the file for playing. nullptr with error set when the backend cannot use it.
-  virtual std::unique_ptr<AudioClipData> Load(const std::filesystem::path& file, std::string& error) = 0;
+  // Prepares the file for playing, from its bytes. nullptr with error set when the backend
+  // cannot use it.
+  virtual std::unique_ptr<AudioClipData> Load(const AssetFile& file, std::string& error) = 0;
 
   // volume is 0 … 1; 0 plays silently.
   virtual void PlayEffect(const AudioClip& clip, float volume) = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A sound loaded from a file: its resource path, its length and whatever the audio backend keeps
-// to play it. Clips are shared: the per-scene cache holds each until its scene ends, and a source
-// holds the clips it plays, so a clip never disappears under a playing source.
+// to play it. Clips are shared and never change: Resources holds each until its scene ends, and
+// a source holds the clips it plays, so a clip never disappears under a playing source.
 #include <memory>
 #include <string>
 

@@ -28,7 +28,7 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   Stop();
   clip_ = std::move(clip);
   clipPath_ = clip_ ? clip_->name() : std::string();
@@ -108,7 +108,7 @@ void AudioSource::SetVolume(float volume) {
   if (stream_) backend().SetStreamVolume(stream_, volume_);
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
   if (!clip || !CanPlay()) return;
   backend().PlayEffect(*clip, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
 }

@@ -35,9 +35,9 @@ class AudioSource : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+  const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
   // Replaces the clip (nullptr: none). The source stops and its position goes back to 0.
-  void SetClip(std::shared_ptr<AudioClip> clip);
+  void SetClip(std::shared_ptr<const AudioClip> clip);
 
   void Play();
   void Stop();
@@ -60,7 +60,7 @@ class AudioSource : public Component {
   void SetLoop(bool loop) { loop_ = loop; }
 
   // Plays clip once at volume() × volumeScale over whatever already sounds. nullptr plays nothing.
-  void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
 
  private:
   enum class State { Stopped, Playing, Paused };
@@ -72,7 +72,7 @@ class AudioSource : public Component {
   void EndStream();
   AudioBackend& backend() const;
 
-  std::shared_ptr<AudioClip> clip_;
+  std::shared_ptr<const AudioClip> clip_;
   std::string clipPath_;
   float volume_ = 1.0f;
   bool loop_ = false;

@@ -5,16 +5,21 @@
 #include "engine/audio/AudioFileLength.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
-#include "engine/platform/AssetRoots.h"
 #include "engine/platform/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
 
-AudioSystem::AudioSystem() { UseBackend(std::make_unique<NullAudioBackend>()); }
+AudioSystem::AudioSystem() : resources_(Engine::current().Get<Resources>()) {
+  UseBackend(std::make_unique<NullAudioBackend>());
+  resources_.RegisterLoader<AudioClip>("AudioClip", {".ogg", ".wav"},
+                                       [this](const AssetFile& file, Resources&) { return FromFile(file); });
+}
 
-// The cache goes before the backend: a clip's data may need the backend's device to free.
-AudioSystem::~AudioSystem() { cache_.clear(); }
+// The clips go before the backend: a clip's data may need the backend's device to free.
+AudioSystem::~AudioSystem() { resources_.RemoveLoader<AudioClip>(); }
 
 bool AudioSystem::OpenDevice() {
   std::string error;
@@ -28,46 +33,32 @@ bool AudioSystem::OpenDevice() {
 }
 
 void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
-  cache_.clear();
+  resources_.Release<AudioClip>();
   silent_ = dynamic_cast<NullAudioBackend*>(backend.get());
   backend_ = std::move(backend);
 }
 
 std::shared_ptr<AudioClip> AudioSystem::Load(std::string_view resourcePath) {
-  auto it = cache_.find(resourcePath);
-  if (it != cache_.end()) return it->second;
-  std::string path(resourcePath);
-  std::shared_ptr<AudioClip> clip = LoadFile(path);
-  cache_.emplace(std::move(path), clip);
-  return clip;
+  // Resources keeps what it loads as const. A clip has nothing to change, so the non-const
+  // pointer that callers have always been given is the same thing.
+  return std::const_pointer_cast<AudioClip>(resources_.Load<AudioClip>(resourcePath));
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadFile(const std::string& resourcePath) {
-  std::filesystem::path file = AssetRoots::Find(resourcePath, {".ogg", ".wav"});
-  if (file.empty()) {
-    log::Warn("audio: no clip '{}' (no .ogg or .wav file of that name)", resourcePath);
-    return nullptr;
-  }
+std::shared_ptr<const AudioClip> AudioSystem::FromFile(const AssetFile& file) {
   std::string error;
   double length = AudioFileLength::Read(file, error);
   std::unique_ptr<AudioClipData> data = length >= 0 ? backend_->Load(file, error) : nullptr;
   if (!data) {
-    log::Warn("audio: clip '{}' cannot be read from {}: {}", resourcePath, file.string(), error);
+    log::Warn("audio: clip '{}' cannot be read from {}: {}", file.path, file.file, error);
     return nullptr;
   }
-  return std::make_shared<AudioClip>(resourcePath, length, std::move(data), backend_.get());
+  return std::make_shared<AudioClip>(file.path, length, std::move(data), backend_.get());
 }
 
-size_t AudioSystem::cachedClipCount() const {
-  size_t count = 0;
-  for (const auto& [path, clip] : cache_) count += clip != nullptr;
-  return count;
-}
+size_t AudioSystem::cachedClipCount() const { return resources_.heldCount<AudioClip>(); }
 
 void AudioSystem::OnPhase(Phase phase) {
   if (phase == Phase::Input) backend_->Advance(Time::unscaledDeltaTime());
 }
-
-void AudioSystem::OnSceneUnloading(Scene&) { cache_.clear(); }
 
 }  // namespace engine

@@ -1,15 +1,15 @@
 #pragma once
-// The sound service: the backend that plays (silent until OpenDevice), the per-scene cache of
-// clips loaded by resource path, and the backend's clock, advanced at the start of every frame
-// by the frame's real time.
+// The sound service: the backend that plays (silent until OpenDevice), the loader of clips, and
+// the backend's clock, advanced at the start of every frame by the frame's real time.
 //
-// Clips resolve "Sound/key" to Sound/key.ogg (or .wav) under the generated assets, then the
-// source assets (AssetRoots), until the resource module serves every asset.
-#include <map>
+// Clips load through Resources: "Sound/key" is Sound/key.ogg (or .wav) under the asset roots,
+// read from its bytes once a scene and let go when the scene ends (sources still playing one
+// keep it).
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/res/AssetFile.h"
 #include "engine/scene/Subsystem.h"
 
 namespace engine {
@@ -17,6 +17,7 @@ namespace engine {
 class AudioBackend;
 class AudioClip;
 class NullAudioBackend;
+class Resources;
 
 class AudioSystem : public Subsystem {
  public:
@@ -27,28 +28,26 @@ class AudioSystem : public Subsystem {
   // opens, a warning names the reason and the silent backend stays. Returns whether one opened.
   bool OpenDevice();
   // Puts another backend in place (tests, tools). Clips loaded before belong to the old one and
-  // play nothing on the new one, so the cache starts empty.
+  // play nothing on the new one, so they are let go and load again.
   void UseBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
   // The silent backend's books while it is the one in use; nullptr when a device plays.
   NullAudioBackend* silentBackend() const { return silent_; }
 
-  // The clip at resourcePath, loaded once per scene: the cache lets go of its clips when the
-  // scene ends (sources still playing one keep it). nullptr when there is no such file or it
-  // cannot be read; a developer warning says so the first time in a scene.
+  // The clip at resourcePath, shared within the scene. nullptr when there is no such file or it
+  // cannot be read; a developer warning says so (for a missing file, once for the whole run).
   std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
   size_t cachedClipCount() const;
 
   void OnPhase(Phase phase) override;
-  void OnSceneUnloading(Scene& scene) override;
 
  private:
-  std::shared_ptr<AudioClip> LoadFile(const std::string& resourcePath);
+  std::shared_ptr<const AudioClip> FromFile(const AssetFile& file);
 
+  // Made before this system, so it outlives it; the clips it holds go first (see ~AudioSystem).
+  Resources& resources_;
   std::unique_ptr<AudioBackend> backend_;
   NullAudioBackend* silent_ = nullptr;
-  // A missing clip is cached as nullptr, so it warns once a scene.
-  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::unique_ptr<AudioClipData> NullAudioBackend::Load(const std::filesystem::path&, std::string&) {
+std::unique_ptr<AudioClipData> NullAudioBackend::Load(const AssetFile&, std::string&) {
   return std::make_unique<AudioClipData>();
 }
 

@@ -27,7 +27,7 @@ class NullAudioBackend final : public AudioBackend {
     float volume;
   };
 
-  std::unique_ptr<AudioClipData> Load(const std::filesystem::path& file, std::string& error) override;
+  std::unique_ptr<AudioClipData> Load(const AssetFile& file, std::string& error) override;
   void PlayEffect(const AudioClip& clip, float volume) override;
   StreamId StartStream(const AudioClip& clip, double fromSeconds, bool loop, float volume) override;
   void StopStream(StreamId stream) override;

@@ -18,19 +18,24 @@ constexpr int kBufferFrames = 1024;
 constexpr int kFirstMixingChannels = 16;
 constexpr int kMostMixingChannels = 64;
 
-// The music stream opens at load (which checks the file); effect samples are decoded the first
-// time the clip plays as an effect, since most clips are only ever one or the other.
+SDL_RWops* ReadFrom(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), int(bytes.size())); }
+
+// The music stream opens at load (which checks the file) and then reads the bytes as it plays,
+// so they stay here as long as it; effect samples are decoded the first time the clip plays as
+// an effect, since most clips are only ever one or the other.
 class SdlClipData final : public AudioClipData {
  public:
-  SdlClipData(Mix_Music* music, std::string file) : music_(music), file_(std::move(file)) {}
+  explicit SdlClipData(const AssetFile& file) : bytes_(file.bytes), file_(file.file) {
+    music_ = Mix_LoadMUS_RW(ReadFrom(bytes_), 1);
+  }
   ~SdlClipData() override {
     if (chunk_) Mix_FreeChunk(chunk_);
-    Mix_FreeMusic(music_);
+    if (music_) Mix_FreeMusic(music_);
   }
   Mix_Music* music() const { return music_; }
   Mix_Chunk* chunk() {
     if (!chunk_ && !chunkFailed_) {
-      chunk_ = Mix_LoadWAV(file_.c_str());
+      chunk_ = Mix_LoadWAV_RW(ReadFrom(bytes_), 1);
       chunkFailed_ = chunk_ == nullptr;
       if (chunkFailed_) log::Warn("audio: cannot decode {}: {}", file_, Mix_GetError());
     }
@@ -38,10 +43,11 @@ class SdlClipData final : public AudioClipData {
   }
 
  private:
-  Mix_Music* music_;
+  std::string bytes_;
+  std::string file_;
+  Mix_Music* music_ = nullptr;
   Mix_Chunk* chunk_ = nullptr;
   bool chunkFailed_ = false;
-  std::string file_;
 };
 
 int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
@@ -77,13 +83,13 @@ SdlMixerBackend::~SdlMixerBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<AudioClipData> SdlMixerBackend::Load(const std::filesystem::path& file, std::string& error) {
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
-  if (!music) {
+std::unique_ptr<AudioClipData> SdlMixerBackend::Load(const AssetFile& file, std::string& error) {
+  auto data = std::make_unique<SdlClipData>(file);
+  if (!data->music()) {
     error = Mix_GetError();
     return nullptr;
   }
-  return std::make_unique<SdlClipData>(music, file.string());
+  return data;
 }
 
 void SdlMixerBackend::PlayEffect(const AudioClip& clip, float volume) {

@@ -18,7 +18,7 @@ class SdlMixerBackend final : public AudioBackend {
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  std::unique_ptr<AudioClipData> Load(const std::filesystem::path& file, std::string& error) override;
+  std::unique_ptr<AudioClipData> Load(const AssetFile& file, std::string& error) override;
   void PlayEffect(const AudioClip& clip, float volume) override;
   StreamId StartStream(const AudioClip& clip, double fromSeconds, bool loop, float volume) override;
   void StopStream(StreamId stream) override;

@@ -5,17 +5,10 @@
 
 namespace engine::json_value {
 
-std::optional<Json> ParseFile(const AssetFile& file, std::string& error) {
-  try {
-    return Json::parse(file.bytes);
-  } catch (const Json::parse_error& e) {
-    // what() starts with the library's own tag, "[json.exception.parse_error.101] ".
-    std::string_view why = e.what();
-    if (size_t tag = why.find("] "); why.starts_with("[json.exception") && tag != std::string_view::npos)
-      why.remove_prefix(tag + 2);
-    error = fmt::format("{}: not valid JSON: {}", file.file, why);
-    return std::nullopt;
-  }
+std::string_view WithoutLibraryTag(std::string_view what) {
+  if (size_t tag = what.find("] "); what.starts_with("[json.exception") && tag != std::string_view::npos)
+    what.remove_prefix(tag + 2);
+  return what;
 }
 
 std::optional<glm::vec4> ParseHexColour(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -25,9 +26,19 @@ using Json = nlohmann::ordered_json;
 
 namespace json_value {
 
-// The file's JSON; nullopt with error set ("scenes/3.json: not valid JSON: parse error at line
-// 4, column 2: ...") when it does not parse.
-std::optional<Json> ParseFile(const AssetFile& file, std::string& error);
+// A parse error's text without the library's own tag, "[json.exception.parse_error.101] ".
+std::string_view WithoutLibraryTag(std::string_view what);
+// The file's JSON, as Json (keys in file order) or as nlohmann::json; nullopt with error set
+// ("scenes/3.json: not valid JSON: parse error at line 4, column 2: ...") when it does not parse.
+template <class J = Json>
+std::optional<J> ParseFile(const AssetFile& file, std::string& error) {
+  try {
+    return J::parse(file.bytes);
+  } catch (const typename J::parse_error& e) {
+    error = fmt::format("{}: not valid JSON: {}", file.file, WithoutLibraryTag(e.what()));
+    return std::nullopt;
+  }
+}
 std::optional<glm::vec4> ParseHexColour(const std::string& text);
 // Floats as their shortest decimal text reads back to the same float ("0.1", not
 // "0.10000000149011612"), so written files stay readable.

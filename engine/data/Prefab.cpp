@@ -24,14 +24,8 @@ std::shared_ptr<const Prefab> Prefab::FromFile(const AssetFile& file, Resources&
   return std::make_shared<const Prefab>(std::move(roots.front()));
 }
 
-void RegisterPrefabLoader(Resources& resources) {
-  resources.RegisterLoader<Prefab>("Prefab", {".json"}, &Prefab::FromFile);
-}
-
 std::shared_ptr<const Prefab> LoadPrefab(std::string_view path) {
-  Resources& resources = Engine::current().Get<Resources>();
-  if (!resources.HasLoader<Prefab>()) RegisterPrefabLoader(resources);
-  return resources.Load<Prefab>(path);
+  return Engine::current().Get<Resources>().Load<Prefab>(path);
 }
 
 }  // namespace engine

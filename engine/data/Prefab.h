@@ -9,7 +9,9 @@
 // LoadPrefab goes through Resources, so the template is built once per scene from its file and
 // released with the scene; copies already made are independent of it.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/res/AssetFile.h"
 
@@ -25,16 +27,15 @@ class Prefab {
 
   const GameObject& root() const { return *root_; }
 
-  // The Resources loader for prefab files (".json"); a warning names the file when it cannot
-  // be read as a prefab.
+  // The Resources loader for prefab files; a warning names the file when it cannot be read as a
+  // prefab.
+  static constexpr const char* kResourceType = "Prefab";
+  static inline const std::vector<std::string> kExtensions{".json"};
   static std::shared_ptr<const Prefab> FromFile(const AssetFile& file, Resources& resources);
 
  private:
   std::unique_ptr<GameObject> root_;
 };
-
-// Lets resources.Load<Prefab>(path) read prefab files. LoadPrefab does it when needed.
-void RegisterPrefabLoader(Resources& resources);
 
 // The template at a resource path ("Prefabs/Level"), from the current engine's Resources. Empty
 // (with a developer warning, once per path) when the file is missing or is no prefab.

@@ -6,22 +6,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-namespace {
-
-GameObject* ChildNamed(const GameObject& parent, const std::string& name) {
-  for (size_t i = 0; i < parent.childCount(); ++i)
-    if (parent.child(i)->name == name) return parent.child(i);
-  return nullptr;
-}
-
-Component* ComponentNamed(const GameObject& object, const std::string& type) {
-  const ComponentRegistry& registry = ComponentRegistry::instance();
-  for (auto& c : object.components())
-    if (c->isAlive() && registry.NameOf(*c) == type) return c.get();
-  return nullptr;
-}
-
-}  // namespace
 
 std::string ReferenceResolver::PathFromTop(const GameObject& object, const GameObject* top) {
   std::string path = object.name;
@@ -59,7 +43,7 @@ GameObject* ReferenceResolver::Walk(const ReferencePath& path, GameObject& holde
   }
   for (size_t i = first; i < path.parts.size(); ++i) {
     const std::string& part = path.parts[i];
-    GameObject* next = part == "." ? at : part == ".." ? at->parent() : ChildNamed(*at, part);
+    GameObject* next = part == "." ? at : part == ".." ? at->parent() : at->FindChild(part);
     if (!next || (part == ".." && top && at == top)) {
       why = part == ".." ? "it climbs above the top of its file" : fmt::format("'{}' has no child '{}'", at->name, part);
       return nullptr;
@@ -80,7 +64,7 @@ Object* ReferenceResolver::Resolve(const ReferencePath& path, GameObject& holder
     why = fmt::format("there is no component type {}", path.component);
     return nullptr;
   }
-  Component* component = ComponentNamed(*object, path.component);
+  Component* component = ComponentRegistry::instance().FirstNamed(*object, path.component);
   if (!component) why = fmt::format("'{}' has no {} component", object->name, path.component);
   return component;
 }

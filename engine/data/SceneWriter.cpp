@@ -27,12 +27,6 @@ std::vector<const GameObject*> ChildrenOf(const GameObject& parent) {
   return out;
 }
 
-const Component* FirstOfType(const GameObject& object, const std::string& type) {
-  for (auto& c : object.components())
-    if (c->isAlive() && ComponentRegistry::instance().NameOf(*c) == type) return c.get();
-  return nullptr;
-}
-
 }  // namespace
 
 Json SceneWriter::WriteScene(const std::vector<const GameObject*>& roots) {
@@ -97,7 +91,7 @@ Json SceneWriter::ReferenceText(Object* target, const Component& holder, const c
   bool nameable = PathOf(object, path);
   if (nameable && component) {
     std::string type = ComponentRegistry::instance().NameOf(*component);
-    nameable = !type.empty() && FirstOfType(object, type) == component;
+    nameable = !type.empty() && ComponentRegistry::instance().FirstNamed(object, type) == component;
     path += "#" + type;
   }
   if (nameable) return path;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/platform/Application.h"
+#include "engine/scene/Engine.h"
+
 namespace engine {
 
 std::string Input::Normal(std::string_view name) {
@@ -38,6 +41,7 @@ void Input::OnPhase(Phase phase) {
   std::vector<Queued> batch;
   batch.swap(queue_);
   for (const Queued& q : batch) Apply(q);
+  if (backButtonPressed()) Engine::current().Get<Application>().BackButtonPressed();
 }
 
 void Input::Apply(const Queued& q) {

@@ -2,9 +2,10 @@
 // The input of the running game. Backends (the SDL window, tests) queue raw events at any time
 // between frames; in the frame's Input phase they are applied in order: keys and pad buttons
 // update their held state and this frame's presses and releases, pointer events go to the
-// listener (the UI event system). Keys and pad buttons are named in lower case: keys as SDL names
-// them ("w", "left", "space", "escape", "j"), pad buttons and axes as SDL's game controller names
-// them ("a", "x", "leftx", "lefty").
+// listener (the UI event system). A press of the back button is then handed to the Application,
+// which runs its handler or leaves the game. Keys and pad buttons are named in lower case: keys
+// as SDL names them ("w", "left", "space", "escape", "j"), pad buttons and axes as SDL's game
+// controller names them ("a", "x", "leftx", "lefty").
 #include <map>
 #include <set>
 #include <string>
@@ -35,7 +36,8 @@ class Input : public Subsystem {
   bool GetPadButton(std::string_view name) const { return held_.contains(PadName(name)); }
   bool GetPadButtonDown(std::string_view name) const { return pressed_.contains(PadName(name)); }
   float GetPadAxis(std::string_view name) const;
-  // The back button (Escape on desktop, the system back key on phones) was pressed this frame.
+  // The back button (Escape on desktop, the system back key on phones) was pressed this frame;
+  // the Application has already been told.
   bool backButtonPressed() const { return GetKeyDown(kBackKey); }
 
   // Pointers currently down, by id, at their latest screen position.

@@ -27,13 +27,6 @@ struct Delivery {
   }
 };
 
-HttpResult Failure(HttpError error, std::string text) {
-  HttpResult result;
-  result.error = error;
-  result.errorText = std::move(text);
-  return result;
-}
-
 }  // namespace
 
 HttpClient::HttpClient() : engine_(Engine::current()) {}
@@ -53,18 +46,18 @@ Completion<HttpResult> HttpClient::Get(std::string_view url, const HttpOptions& 
   std::optional<Url> parsed = Url::Parse(url);
   if (!parsed) {
     log::Warn("http: not an http:// or https:// URL: {:?}", delivery->url);
-    deliver(Failure(HttpError::BadUrl, "not an http:// or https:// URL"));
+    deliver(HttpResult::Failure(HttpError::BadUrl, "not an http:// or https:// URL"));
     return delivery->completion;
   }
   try {
     auto transfer = std::make_unique<HttpTransfer>(std::move(*parsed), options, deliver);
     if (!transfer->Start()) {
-      deliver(Failure(HttpError::Failed, "no thread for the transfer"));
+      deliver(HttpResult::Failure(HttpError::Failed, "no thread for the transfer"));
       return delivery->completion;
     }
     transfers_.push_back(std::move(transfer));
   } catch (const std::exception& e) {
-    deliver(Failure(HttpError::Failed, e.what()));
+    deliver(HttpResult::Failure(HttpError::Failed, e.what()));
   }
   return delivery->completion;
 }

@@ -3,6 +3,7 @@
 // 404 included) and error None; one that did not has status 0 and an error with a text for the
 // developer log. Players never see either.
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,14 @@ struct HttpResult {
 
   // The server answered with a 2xx status.
   bool ok() const { return error == HttpError::None && status >= 200 && status < 300; }
+
+  // A transfer that never got an answer.
+  static HttpResult Failure(HttpError error, std::string text) {
+    HttpResult result;
+    result.error = error;
+    result.errorText = std::move(text);
+    return result;
+  }
 };
 
 }  // namespace engine

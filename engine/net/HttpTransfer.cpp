@@ -30,13 +30,6 @@ std::size_t DeclaredLength(const httplib::Response& response) {
   return ec == std::errc() && end == text.data() + text.size() ? length : 0;
 }
 
-HttpResult Failure(HttpError error, std::string text) {
-  HttpResult result;
-  result.error = error;
-  result.errorText = std::move(text);
-  return result;
-}
-
 }  // namespace
 
 HttpTransfer::HttpTransfer(Url url, HttpOptions options, Deliver deliver)
@@ -80,9 +73,9 @@ void HttpTransfer::Run() {
   try {
     result = Perform();
   } catch (const std::exception& e) {
-    result = Failure(HttpError::Failed, e.what());
+    result = HttpResult::Failure(HttpError::Failed, e.what());
   } catch (...) {
-    result = Failure(HttpError::Failed, "unknown failure");
+    result = HttpResult::Failure(HttpError::Failed, "unknown failure");
   }
   try {
     if (!cancelled_) deliver_(std::move(result));
@@ -128,20 +121,20 @@ HttpResult HttpTransfer::Perform() {
   const std::string where = url_.host() + ":" + std::to_string(url_.port());
   switch (answer.error()) {
     case httplib::Error::Canceled:
-      if (tooLarge) return Failure(HttpError::TooLarge, fmt::format("body over {} bytes", cap));
-      return Failure(HttpError::Failed, "cancelled");
+      if (tooLarge) return HttpResult::Failure(HttpError::TooLarge, fmt::format("body over {} bytes", cap));
+      return HttpResult::Failure(HttpError::Failed, "cancelled");
     case httplib::Error::Connection:
-      return Failure(HttpError::CouldNotConnect, "could not connect to " + where);
+      return HttpResult::Failure(HttpError::CouldNotConnect, "could not connect to " + where);
     case httplib::Error::ConnectionTimeout:
-      return Failure(HttpError::TimedOut, "no connection to " + where + " in time");
+      return HttpResult::Failure(HttpError::TimedOut, "no connection to " + where + " in time");
     case httplib::Error::Read:
       // A read that gave up after the full wait is the server not answering in time; an earlier
       // one is a connection the server closed.
       if (waited >= options_.readTimeout)
-        return Failure(HttpError::TimedOut, "no answer from " + where + " in time");
-      return Failure(HttpError::Failed, "connection to " + where + " closed before the answer");
+        return HttpResult::Failure(HttpError::TimedOut, "no answer from " + where + " in time");
+      return HttpResult::Failure(HttpError::Failed, "connection to " + where + " closed before the answer");
     default:
-      return Failure(HttpError::Failed, httplib::to_string(answer.error()));
+      return HttpResult::Failure(HttpError::Failed, httplib::to_string(answer.error()));
   }
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {
@@ -20,34 +22,36 @@ Settings::Settings() : values_(std::make_unique<nlohmann::json>(nlohmann::json::
 
 Settings::~Settings() = default;
 
-std::filesystem::path Settings::DefaultFile() {
-  return std::filesystem::path(PRICKLY_SOURCE_ASSETS) / "settings.json";
-}
-
-bool Settings::Load(const std::filesystem::path& file) { return ReadFile(file); }
-
-bool Settings::ReadFile(const std::filesystem::path& file) const {
-  loaded_ = true;
-  *values_ = nlohmann::json::object();
+bool Settings::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log::Warn("settings: cannot read {}; using defaults", file.string());
-    return false;
-  }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  return Use(in ? std::optional(text.str()) : std::nullopt, file.string());
+}
+
+bool Settings::Use(const std::optional<std::string>& text, const std::string& where) const {
+  loaded_ = true;
+  *values_ = nlohmann::json::object();
+  if (!text) {
+    log::Warn("settings: cannot read {}; using defaults", where);
+    return false;
+  }
+  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) {
-    log::Warn("settings: {} is not a JSON object; using defaults", file.string());
+    log::Warn("settings: {} is not a JSON object; using defaults", where);
     return false;
   }
   *values_ = std::move(parsed);
-  log::Info("settings: read {}", file.string());
+  log::Info("settings: read {}", where);
   return true;
 }
 
 void Settings::LoadDefaultFileOnce() const {
-  if (!loaded_) ReadFile(DefaultFile());
+  if (loaded_) return;
+  const AssetLocator& files = *Engine::current().Get<Resources>().locator();
+  auto file = files.Read(kDefaultFile);
+  Use(file ? std::optional(file->bytes) : std::nullopt,
+      file ? file->origin + "/" + file->file : std::string(kDefaultFile) + " in " + files.Describe());
 }
 
 const nlohmann::json* Settings::Find(std::string_view key) const {

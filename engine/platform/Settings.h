@@ -1,5 +1,6 @@
 #pragma once
-// The game's settings file (assets/settings.json by default): values that differ between
+// The game's settings file (the resource "settings.json", read through Resources' asset roots
+// like every asset, unless Load names another file): values that differ between
 // builds or set-ups rather than between players, such as the ad configuration server's address
 // and the ad networks' identifiers. Keys name members of nested objects joined by dots:
 //   settings.GetString("admob.rewardedAdUnitId", "")
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +25,12 @@ class Settings : public Subsystem {
   Settings();
   ~Settings() override;
 
-  // The settings file that ships with the game.
-  static std::filesystem::path DefaultFile();
+  // The settings file that ships with the game, by resource path.
+  static constexpr const char* kDefaultFile = "settings.json";
 
-  // Reads file now in place of whatever was read before (the command line and tests point the
-  // game at another file). Returns false, keeping only defaults, when it cannot be used.
+  // Reads a file of the file system now in place of whatever was read before (the command line
+  // and tests point the game at another file). Returns false, keeping only defaults, when it
+  // cannot be used.
   bool Load(const std::filesystem::path& file);
 
   std::string GetString(std::string_view key, std::string_view fallback) const;
@@ -43,8 +46,9 @@ class Settings : public Subsystem {
   // The value at key, or nullptr when any part of the path is missing.
   const nlohmann::json* Find(std::string_view key) const;
   void LoadDefaultFileOnce() const;
-  // Lookups read the file lazily, so reading it is allowed from const members.
-  bool ReadFile(const std::filesystem::path& file) const;
+  // Lookups read the file lazily, so reading it is allowed from const members. text is the
+  // file's content, nullopt when it could not be read; where names it in messages.
+  bool Use(const std::optional<std::string>& text, const std::string& where) const;
 
   mutable std::unique_ptr<nlohmann::json> values_;
   mutable bool loaded_ = false;

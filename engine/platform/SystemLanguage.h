@@ -1,7 +1,9 @@
 #pragma once
 // The language the device is set to, as its name in English — "Chinese", "English", "Japanese" —
 // which is what the game's language test looks at. Empty when the device names no language (the
-// C or POSIX locale, or nothing set). The --language option overrides it.
+// C or POSIX locale, or nothing set). The --language option overrides it. This is what the device
+// says, not the language the texts show in: that one is StringTable's current language, which
+// the game sets from this.
 #include <optional>
 #include <string>
 #include <string_view>

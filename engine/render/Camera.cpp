@@ -2,14 +2,21 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/RenderSystem.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+namespace {
+
+// Screen points are pixels of the platform's screen, from the bottom-left.
+glm::vec2 ScreenSize() {
+  const Screen& screen = Engine::current().Get<Screen>();
+  return {float(screen.width()), float(screen.height())};
+}
+
+}  // namespace
 
 void Camera::Reflect(Reflector& r) {
   r.Field("fieldOfView", fieldOfView);
@@ -42,12 +49,15 @@ glm::mat4 Camera::ProjectionMatrix(float aspectRatio) const {
   return glm::perspective(glm::radians(fieldOfView), aspectRatio, nearClipPlane, farClipPlane);
 }
 
-float Camera::aspect() const { return float(engine::Engine::current().Get<engine::Screen>().width()) / float(engine::Engine::current().Get<engine::Screen>().height()); }
+float Camera::aspect() const {
+  glm::vec2 size = ScreenSize();
+  return size.x / size.y;
+}
 
 glm::mat4 Camera::ViewProjection() const { return ProjectionMatrix(aspect()) * ViewMatrix(); }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint) const {
-  glm::vec2 ndc = screenPoint / glm::vec2(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height()) * 2.0f - 1.0f;
+  glm::vec2 ndc = screenPoint / ScreenSize() * 2.0f - 1.0f;
   glm::mat4 inverse = glm::inverse(ViewProjection());
   glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
@@ -59,7 +69,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   glm::vec4 eye = ViewMatrix() * glm::vec4(world, 1.0f);
   glm::vec4 clip = ProjectionMatrix(aspect()) * eye;
   glm::vec2 ndc = glm::vec2(clip) / (std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f);
-  glm::vec2 screen = (ndc + 1.0f) * 0.5f * glm::vec2(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height());
+  glm::vec2 screen = (ndc + 1.0f) * 0.5f * ScreenSize();
   return {screen, -eye.z};
 }
 

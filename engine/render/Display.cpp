@@ -7,12 +7,11 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
-#include "engine/scene/Engine.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
 
@@ -46,6 +45,8 @@ std::string KeyName(SDL_Scancode code) {
 // Touch ids are 64-bit and arbitrary; keep them non-negative so they never meet the mouse's id
 // or the key bindings' synthetic ones.
 int FingerId(SDL_FingerID id) { return int(std::uint64_t(id) & 0x3fffffff); }
+
+Screen& TheScreen() { return Engine::current().Get<Screen>(); }
 
 }  // namespace
 
@@ -99,7 +100,8 @@ Display::~Display() {
 void Display::UpdateScreenSize() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
-  engine::Engine::current().Get<engine::Screen>().SetSize(w, h);
+  Screen& screen = TheScreen();
+  if (w != screen.width() || h != screen.height()) screen.SetSize(w, h);
 }
 
 bool Display::PumpEvents() {
@@ -110,7 +112,9 @@ bool Display::PumpEvents() {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        // A move to a display of another density changes the drawable size too.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+          UpdateScreenSize();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -128,7 +132,7 @@ bool Display::PumpEvents() {
         PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                              : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                       : PointerPhase::Move;
-        glm::vec2 at(e.tfinger.x * engine::Engine::current().Get<engine::Screen>().width(), (1.0f - e.tfinger.y) * engine::Engine::current().Get<engine::Screen>().height());
+        glm::vec2 at(e.tfinger.x * TheScreen().width(), (1.0f - e.tfinger.y) * TheScreen().height());
         input.QueuePointer({phase, FingerId(e.tfinger.fingerId), at, nullptr});
         break;
       }
@@ -156,17 +160,19 @@ glm::vec2 Display::MousePosition(int x, int y) const {
   // Window coordinates (top-left origin, in window units) to drawable pixels from the bottom-left.
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  float sx = float(engine::Engine::current().Get<engine::Screen>().width()) / std::max(ww, 1), sy = float(engine::Engine::current().Get<engine::Screen>().height()) / std::max(wh, 1);
-  return {x * sx, engine::Engine::current().Get<engine::Screen>().height() - y * sy};
+  const Screen& screen = TheScreen();
+  float sx = float(screen.width()) / std::max(ww, 1), sy = float(screen.height()) / std::max(wh, 1);
+  return {x * sx, screen.height() - y * sy};
 }
 
 void Display::Present(bool pace) {
   SDL_GL_SwapWindow(window_);
   auto now = std::chrono::steady_clock::now();
-  int fps = engine::Engine::current().Get<engine::Application>().targetFrameRate();
-  if (pace && fps > 0 && lastPresent_.time_since_epoch().count() != 0) {
+  double frameSeconds = Engine::current().Get<Application>().targetFrameSeconds();
+  if (pace && lastPresent_.time_since_epoch().count() != 0) {
     // Vsync may be off or ignored (a virtual display): sleep out what the frame has left.
-    auto due = lastPresent_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    auto due = lastPresent_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(frameSeconds));
     if (now < due) {
       std::this_thread::sleep_until(due);
       now = due;

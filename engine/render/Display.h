@@ -2,8 +2,9 @@
 // The game's window: an SDL2 window with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is
 // what the platform offers), landscape, 1920 × 1080 by default (smaller when the desktop is),
 // resizable, or the whole screen. Opening it gives the running engine's renderer the OpenGL
-// device. Each frame the game pumps its events into the input layer (touches, mouse, keys, game
-// pads, resizes, quit) and presents what was drawn, paced to the Application target frame rate with vsync
+// device. It keeps the platform's Screen at the drawable size in pixels, from the start and at
+// every resize. Each frame the game pumps its events into the input layer (touches, mouse, keys,
+// game pads, quit) and presents what was drawn, paced to Application::targetFrameRate with vsync
 // or by sleeping.
 #include <chrono>
 #include <memory>

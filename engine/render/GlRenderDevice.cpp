@@ -86,12 +86,12 @@ struct GlRenderDevice::State {
   int width = 1, height = 1;
   std::map<std::uint32_t, GpuMesh> meshes;
   std::map<std::uint32_t, GLuint> textures;
-  std::uint32_t nextHandle = 1;
   GLuint instanceBuffer = 0;
   GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
   SceneLighting lighting;
 
-  GLuint TextureFor(Texture& t);
+  GLuint TextureFor(const Texture& t);
+  void FreeReleased();
   GpuMesh& MeshFor(Mesh& m);
   void Stream(const void* vertices, size_t vertexBytes, const std::uint32_t* indices, size_t indexCount);
 };
@@ -128,7 +128,24 @@ bool GlRenderDevice::ok(std::string* why) const {
   return s_->error.empty();
 }
 
+void GlRenderDevice::State::FreeReleased() {
+  // Handles are unique for the run: those this device never drew are not in its maps.
+  for (std::uint32_t handle : DeviceResource::TakeReleasedHandles()) {
+    if (auto m = meshes.find(handle); m != meshes.end()) {
+      glDeleteVertexArrays(1, &m->second.vao);
+      glDeleteBuffers(1, &m->second.vbo);
+      glDeleteBuffers(1, &m->second.ibo);
+      meshes.erase(m);
+    }
+    if (auto t = textures.find(handle); t != textures.end()) {
+      glDeleteTextures(1, &t->second);
+      textures.erase(t);
+    }
+  }
+}
+
 void GlRenderDevice::BeginFrame(int width, int height) {
+  s_->FreeReleased();
   s_->width = width;
   s_->height = height;
   glViewport(0, 0, width, height);
@@ -156,8 +173,7 @@ void GlRenderDevice::Clear(const glm::vec4* color, bool depth) {
 void GlRenderDevice::SetLighting(const SceneLighting& lighting) { s_->lighting = lighting; }
 
 GpuMesh& GlRenderDevice::State::MeshFor(Mesh& m) {
-  if (!m.deviceHandle) m.deviceHandle = nextHandle++;
-  GpuMesh& g = meshes[m.deviceHandle];
+  GpuMesh& g = meshes[m.deviceHandle()];
   if (m.deviceVersion == m.version() && g.vao) return g;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
@@ -231,7 +247,7 @@ void GlRenderDevice::State::Stream(const void* vertices, size_t vertexBytes, con
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCount * 4), indices, GL_STREAM_DRAW);
 }
 
-void GlRenderDevice::DrawQuads(const std::vector<QuadVertex>& vertices, Texture* texture, BlendMode blend) {
+void GlRenderDevice::DrawQuads(const std::vector<QuadVertex>& vertices, const Texture* texture, BlendMode blend) {
   if (vertices.size() < 4) return;
   std::vector<std::uint32_t> indices;
   for (std::uint32_t q = 0; q < vertices.size() / 4; ++q)
@@ -281,7 +297,7 @@ void GlRenderDevice::DrawUi(const UiMesh& mesh) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    Texture* t = run.texture ? run.texture : WhiteTexture().get();
+    const Texture* t = run.texture ? run.texture : WhiteTexture().get();
     glBindTexture(GL_TEXTURE_2D, s_->TextureFor(*t));
     glUniform1f(p.U("uCoverageOnly"), t->format() == Texture::Format::Alpha8 ? 1.0f : 0.0f);
     glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT, (void*)(size_t(run.firstIndex) * 4));
@@ -290,9 +306,8 @@ void GlRenderDevice::DrawUi(const UiMesh& mesh) {
   glEnable(GL_DEPTH_TEST);
 }
 
-GLuint GlRenderDevice::State::TextureFor(Texture& t) {
-  if (!t.deviceHandle) t.deviceHandle = nextHandle++;
-  GLuint& id = textures[t.deviceHandle];
+GLuint GlRenderDevice::State::TextureFor(const Texture& t) {
+  GLuint& id = textures[t.deviceHandle()];
   if (id && t.deviceVersion == t.version()) return id;
   if (!id) glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);

@@ -22,7 +22,7 @@ class GlRenderDevice final : public RenderDevice {
   void SetLighting(const SceneLighting& lighting) override;
   void DrawMesh(Mesh& mesh, const Material& material, const SurfaceEffects& effects,
                 const MeshInstance* instances, size_t count) override;
-  void DrawQuads(const std::vector<QuadVertex>& vertices, Texture* texture, BlendMode blend) override;
+  void DrawQuads(const std::vector<QuadVertex>& vertices, const Texture* texture, BlendMode blend) override;
   void DrawUi(const UiMesh& mesh) override;
   void EndFrame() override;
   bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;

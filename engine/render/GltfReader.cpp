@@ -76,19 +76,39 @@ class AccessorReader {
   int stride_ = 0;
 };
 
+// A node given as a matrix is split into translation, rotation and scale (glTF allows no shear
+// there, and a mirror becomes a negative x scale); a matrix with a zero scale keeps the identity
+// rotation.
+NodePose NodeRestPose(const tinygltf::Node& node, const glm::mat4& matrix) {
+  NodePose pose;
+  if (node.matrix.size() == 16) {
+    pose.position = glm::vec3(matrix[3]);
+    glm::mat3 axes(matrix);
+    for (int i = 0; i < 3; ++i) pose.scale[i] = glm::length(axes[i]);
+    if (glm::determinant(axes) < 0) pose.scale.x = -pose.scale.x;  // a mirror: the rotation stays proper
+    if (pose.scale.x > 0 && pose.scale.y > 0 && pose.scale.z > 0) {
+      for (int i = 0; i < 3; ++i) axes[i] /= pose.scale[i];
+      pose.rotation = glm::normalize(glm::quat_cast(axes));
+    }
+    return pose;
+  }
+  if (node.translation.size() == 3) pose.position = {node.translation[0], node.translation[1], node.translation[2]};
+  if (node.scale.size() == 3) pose.scale = {node.scale[0], node.scale[1], node.scale[2]};
+  if (node.rotation.size() == 4)
+    pose.rotation = glm::normalize(
+        glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2])));
+  return pose;
+}
+
 glm::mat4 NodeMatrix(const tinygltf::Node& node) {
   if (node.matrix.size() == 16) {
     glm::mat4 m;
     for (int i = 0; i < 16; ++i) glm::value_ptr(m)[i] = float(node.matrix[i]);
     return m;
   }
-  glm::vec3 t(0.0f), s(1.0f);
-  glm::quat r(1, 0, 0, 0);
-  if (node.translation.size() == 3) t = {node.translation[0], node.translation[1], node.translation[2]};
-  if (node.scale.size() == 3) s = {node.scale[0], node.scale[1], node.scale[2]};
-  if (node.rotation.size() == 4)
-    r = glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]));
-  return glm::translate(glm::mat4(1.0f), t) * glm::mat4_cast(glm::normalize(r)) * glm::scale(glm::mat4(1.0f), s);
+  const NodePose pose = NodeRestPose(node, glm::mat4(1.0f));
+  return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation) *
+         glm::scale(glm::mat4(1.0f), pose.scale);
 }
 
 std::shared_ptr<Texture> ReadImage(const tinygltf::Model& gltf, int textureIndex) {
@@ -190,6 +210,7 @@ void AddNode(const tinygltf::Model& gltf, int index, int parent, const std::stri
   out.path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
   out.parent = parent;
   out.restLocal = NodeMatrix(node);
+  out.rest = NodeRestPose(node, out.restLocal);
   if (node.mesh >= 0 && node.mesh < int(meshes.size())) out.parts = meshes[node.mesh];
   model.nodes.push_back(out);
   int self = int(model.nodes.size()) - 1;

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/DeviceResource.h"
+
 namespace engine {
 
 struct MeshVertex {
@@ -21,7 +23,7 @@ struct Bounds {
   void Encapsulate(const glm::vec3& p) { min = glm::min(min, p), max = glm::max(max, p); }
 };
 
-class Mesh {
+class Mesh : public DeviceResource {
  public:
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;  // triangles
@@ -29,10 +31,6 @@ class Mesh {
   Bounds bounds() const;
   void Touch() { ++version_; }
   std::uint64_t version() const { return version_; }
-
-  // Device bookkeeping.
-  std::uint32_t deviceHandle = 0;
-  std::uint64_t deviceVersion = 0;
 
  private:
   std::uint64_t version_ = 1;

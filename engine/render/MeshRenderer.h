@@ -3,12 +3,18 @@
 // they exist (so an animator that moves "Body/Arm" moves that part), and their rest poses
 // otherwise. A part blends when its material does, when the tint's alpha is below 1, or when
 // additive is set; rim adds a glow at grazing angles (the shield bubble).
+//
+// With nodeObjects set, the renderer gives the model's nodes objects of their own when it wakes:
+// every node without a child object at its path gets one, named after the node and placed at its
+// rest pose, so an animator on this object (or above it) can move the parts of a model placed
+// from a scene or prefab file without the file spelling out the model's node tree.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,26 +24,29 @@ class GameObject;
 
 class MeshRenderer : public Component {
  public:
-  std::string model;          // resource path: "Models/Cactus/3.glb", or "Primitives/Sphere"
+  std::string model;          // resource path: "Models/Cactus/3", or "Primitives/Sphere"
   glm::vec4 color{1.0f};      // multiplies every material (linear); alpha below 1 blends
   bool additive = false;
   float rimStrength = 0.0f;
   float rimPower = 2.0f;
+  bool nodeObjects = false;
 
   void Reflect(Reflector& r) override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
   // The loaded model (loaded when the path changes); nullptr without one.
-  Model* loadedModel();
+  const Model* loadedModel();
   // World matrix of every node of the model, in its node order.
   const std::vector<glm::mat4>& NodeMatrices();
   // Looks for the node objects again (after children were added or removed).
   void RebindNodes() { bound_ = false; }
 
  private:
-  std::shared_ptr<Model> model_;
-  std::string loaded_;
+  void CreateNodeObjects();
+
+  ResourceSlot<const Model> model_;
   std::vector<Ref<GameObject>> nodeObjects_;
   std::vector<glm::mat4> matrices_;
   bool bound_ = false;

@@ -18,7 +18,7 @@ class NullRenderDevice final : public RenderDevice {
     ++counts_.meshDraws;
     counts_.instances += count;
   }
-  void DrawQuads(const std::vector<QuadVertex>& vertices, Texture*, BlendMode) override {
+  void DrawQuads(const std::vector<QuadVertex>& vertices, const Texture*, BlendMode) override {
     ++counts_.quadDraws;
     counts_.quads += vertices.size() / 4;
   }

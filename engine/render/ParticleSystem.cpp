@@ -112,12 +112,8 @@ void ParticleSystem::Simulate(float dt) {
   }
 }
 
-Texture* ParticleSystem::texture() {
-  if (!textureLoaded_ || loadedSprite_ != sprite) {
-    texture_ = sprite.empty() ? nullptr : LoadTexture(sprite);
-    loadedSprite_ = sprite;
-    textureLoaded_ = true;
-  }
+const Texture* ParticleSystem::texture() {
+  texture_.Refresh(sprite, &LoadTexture);
   return texture_ ? texture_.get() : SoftDotTexture().get();
 }
 

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ class ParticleSystem : public Component {
 
   // Appends one quad per particle, facing the camera whose right and up vectors are given.
   void AppendQuads(std::vector<QuadVertex>& out, const glm::vec3& cameraRight, const glm::vec3& cameraUp) const;
-  Texture* texture();
+  const Texture* texture();
 
  private:
   struct Particle {
@@ -75,9 +76,7 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   float cycleTime_ = 0;
   float emitDebt_ = 0;
-  std::shared_ptr<Texture> texture_;
-  std::string loadedSprite_;
-  bool textureLoaded_ = false;
+  ResourceSlot<const Texture> texture_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/render/Primitives.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "engine/render/Model.h"
 
@@ -61,8 +63,6 @@ std::shared_ptr<Mesh> Plane() {
   return mesh;
 }
 
-}  // namespace
-
 std::shared_ptr<Model> MakePrimitive(std::string_view name) {
   std::shared_ptr<Mesh> mesh = name == "Sphere" ? Sphere() : name == "Cube" ? Cube() : name == "Plane" ? Plane() : nullptr;
   if (!mesh) return nullptr;
@@ -76,6 +76,18 @@ std::shared_ptr<Model> MakePrimitive(std::string_view name) {
   model->nodes.push_back(node);
   model->ComputeBounds();
   return model;
+}
+
+}  // namespace
+
+std::shared_ptr<const Model> Primitive(std::string_view name) {
+  static const std::map<std::string, std::shared_ptr<const Model>, std::less<>> shapes = [] {
+    std::map<std::string, std::shared_ptr<const Model>, std::less<>> made;
+    for (const char* shape : {"Sphere", "Cube", "Plane"}) made.emplace(shape, MakePrimitive(shape));
+    return made;
+  }();
+  auto it = shapes.find(name);
+  return it == shapes.end() ? nullptr : it->second;
 }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ class RenderDevice {
   virtual void DrawMesh(Mesh& mesh, const Material& material, const SurfaceEffects& effects,
                         const MeshInstance* instances, size_t count) = 0;
   // Draws quads (four vertices each: lower-left, upper-left, upper-right, lower-right).
-  virtual void DrawQuads(const std::vector<QuadVertex>& vertices, Texture* texture, BlendMode blend) = 0;
+  virtual void DrawQuads(const std::vector<QuadVertex>& vertices, const Texture* texture, BlendMode blend) = 0;
   virtual void DrawUi(const UiMesh& mesh) = 0;
   virtual void EndFrame() = 0;
   // The last frame's pixels, RGBA8, rows from the top; false when the device draws nothing.

@@ -11,9 +11,7 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -103,14 +101,10 @@ void RenderSystem::OnPhase(Phase phase) {
   if (phase == Phase::Render) RenderFrame();
 }
 
-void RenderSystem::OnSceneUnloading(Scene&) {
-  Model::ReleaseUnused();
-  ReleaseUnusedTextures();
-}
-
 void RenderSystem::RenderFrame() {
   stats_ = {};
-  device_->BeginFrame(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height());
+  const Screen& screen = Engine::current().Get<Screen>();
+  device_->BeginFrame(screen.width(), screen.height());
   std::vector<Camera*> cameras;
   for (auto& c : cameras_)
     if (c && c->isActiveAndEnabled()) cameras.push_back(c.get());
@@ -165,7 +159,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   for (auto& ref : meshes_) {
     MeshRenderer* r = ref.get();
     if (!r || !r->isActiveAndEnabled() || !(camera.cullingMask & (1 << r->gameObject().layer))) continue;
-    Model* model = r->loadedModel();
+    const Model* model = r->loadedModel();
     if (!model) continue;
     const std::vector<glm::mat4>& matrices = r->NodeMatrices();
     for (size_t n = 0; n < model->nodes.size(); ++n) {

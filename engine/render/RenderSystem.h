@@ -51,7 +51,6 @@ class RenderSystem : public Subsystem {
   void Unregister(BlobShadow& item);
 
   void OnPhase(Phase phase) override;
-  void OnSceneUnloading(Scene& scene) override;
   // Draws one frame now (the Render phase does this).
   void RenderFrame();
   const FrameStats& stats() const { return stats_; }

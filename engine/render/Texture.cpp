@@ -4,55 +4,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 #include "engine/platform/Log.h"
-#include "engine/render/AssetPath.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
-namespace {
 
-std::map<std::string, std::shared_ptr<Texture>>& Cache() {
-  static std::map<std::string, std::shared_ptr<Texture>> cache;
-  return cache;
-}
+Texture::Texture(int width, int height, Format format)
+    : width_(width), height_(height), format_(format),
+      pixels_(size_t(width) * height * (format == Format::Rgba8 ? 4 : 1), 0) {}
 
-std::set<std::string>& Missing() {
-  static std::set<std::string> missing;
-  return missing;
-}
-
-std::shared_ptr<Texture> Decode(const std::filesystem::path& file) {
+std::shared_ptr<const Texture> Texture::FromFile(const AssetFile& file, Resources&) {
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  if (!data) return nullptr;
+  stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes.data()), int(file.bytes.size()),
+                                        &w, &h, &channels, 4);
+  if (!data) {
+    log::Warn("texture '{}' cannot be decoded from {}: {}", file.path, file.file, stbi_failure_reason());
+    return nullptr;
+  }
   auto texture = std::make_shared<Texture>(w, h, Texture::Format::Rgba8);
   std::copy(data, data + size_t(w) * h * 4, texture->pixels().begin());
   stbi_image_free(data);
   return texture;
 }
 
-}  // namespace
-
-Texture::Texture(int width, int height, Format format)
-    : width_(width), height_(height), format_(format),
-      pixels_(size_t(width) * height * (format == Format::Rgba8 ? 4 : 1), 0) {}
-
-std::shared_ptr<Texture> LoadTexture(const std::string& resourcePath) {
+std::shared_ptr<const Texture> LoadTexture(std::string_view resourcePath) {
   if (resourcePath.empty()) return nullptr;
-  auto& cache = Cache();
-  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-  if (Missing().contains(resourcePath)) return nullptr;
-  std::filesystem::path file = ResolveAssetPath(resourcePath, {".png", ""});
-  std::shared_ptr<Texture> texture = file.empty() ? nullptr : Decode(file);
-  if (!texture) {
-    log::Warn("texture '{}': {}", resourcePath, file.empty() ? "no such file" : "cannot decode");
-    Missing().insert(resourcePath);
-    return nullptr;
-  }
-  cache[resourcePath] = texture;
-  return texture;
+  return Engine::current().Get<Resources>().Load<Texture>(resourcePath);
 }
 
 std::shared_ptr<Texture> WhiteTexture() {
@@ -80,11 +59,6 @@ std::shared_ptr<Texture> SoftDotTexture() {
     return t;
   }();
   return dot;
-}
-
-void ReleaseUnusedTextures() {
-  std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
-  Missing().clear();
 }
 
 }  // namespace engine

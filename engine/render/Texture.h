@@ -5,15 +5,26 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/render/DeviceResource.h"
+#include "engine/res/AssetFile.h"
 
 namespace engine {
 
-class Texture {
+class Resources;
+
+class Texture : public DeviceResource {
  public:
   enum class Format { Rgba8, Alpha8 };
 
+  static constexpr const char* kResourceType = "Texture";
+  static inline const std::vector<std::string> kExtensions{".png", ".jpg"};
+
   Texture(int width, int height, Format format);
+  // Its Resources loader (stb_image); a warning names the file when it does not decode.
+  static std::shared_ptr<const Texture> FromFile(const AssetFile& file, Resources& resources);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -27,10 +38,6 @@ class Texture {
   bool repeat = false;     // wrap instead of clamping at the edges
   bool mipmaps = false;
 
-  // The device's handle for this texture and the version it holds (device bookkeeping).
-  std::uint32_t deviceHandle = 0;
-  std::uint64_t deviceVersion = 0;
-
  private:
   int width_, height_;
   Format format_;
@@ -38,14 +45,13 @@ class Texture {
   std::uint64_t version_ = 1;
 };
 
-// Sprites and textures by resource path ("Sprites/btn_home"), decoded once with stb_image and
-// shared. A missing or undecodable file logs a warning once and yields nullptr.
-std::shared_ptr<Texture> LoadTexture(const std::string& resourcePath);
+// Sprites and textures by resource path ("Sprites/btn_home"; .png, then .jpg, when the path has
+// no extension) from the running engine's Resources: decoded once a scene and shared. nullptr
+// for "", and with a warning when the file is missing or does not decode.
+std::shared_ptr<const Texture> LoadTexture(std::string_view resourcePath);
 // A small white texture, for untextured quads.
 std::shared_ptr<Texture> WhiteTexture();
 // A white disc whose alpha falls off softly to the edge (particles, blob shadows).
 std::shared_ptr<Texture> SoftDotTexture();
-// Forgets every texture nobody else holds (scene change).
-void ReleaseUnusedTextures();
 
 }  // namespace engine

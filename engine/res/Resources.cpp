@@ -1,27 +1,43 @@
 #include "engine/res/Resources.h"
 
 #include "engine/platform/Log.h"
-#include "engine/res/TextAsset.h"
 
 namespace engine {
 
 Resources::Resources() : Resources(AssetLocator::Default()) {}
 
-Resources::Resources(std::shared_ptr<const AssetLocator> locator) : locator_(std::move(locator)) {
-  RegisterLoader<TextAsset>("TextAsset", TextAsset::kExtensions, &TextAsset::FromFile);
-}
+Resources::Resources(std::shared_ptr<const AssetLocator> locator) : locator_(std::move(locator)) {}
 
 void Resources::SetLocator(std::shared_ptr<const AssetLocator> locator) {
   locator_ = std::move(locator);
   ReleaseAll();
 }
 
-void Resources::OnSceneUnloading(Scene&) { ReleaseAll(); }
+void Resources::OnSceneUnloading(Scene&) {
+  ReleaseIf([&](const Key& key) {
+    auto loaders = loaders_.find(key.first);
+    return loaders == loaders_.end() || loaders->second.lifetime == ResourceLifetime::Scene;
+  });
+}
+
+void Resources::ReleaseIf(const std::function<bool(const Key&)>& drop) {
+  // Moved out first: a resource's destructor may come back to the cache.
+  std::vector<std::shared_ptr<const void>> dropped;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (!drop(it->first)) {
+      ++it;
+      continue;
+    }
+    dropped.push_back(std::move(it->second));
+    it = cache_.erase(it);
+  }
+}
 
 void Resources::Add(std::type_index type, std::string typeName, std::vector<std::string> extensions,
-                    AnyLoader loader) {
+                    ResourceLifetime lifetime, AnyLoader loader) {
   TypeLoaders& entry = loaders_[type];
   entry.typeName = std::move(typeName);
+  entry.lifetime = lifetime;
   for (std::string& extension : extensions) {
     std::erase_if(entry.byExtension, [&](auto& known) { return known.first == extension; });
     entry.byExtension.emplace_back(std::move(extension), loader);

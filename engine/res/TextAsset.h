@@ -15,10 +15,12 @@ class Resources;
 
 class TextAsset {
  public:
+  static constexpr const char* kResourceType = "TextAsset";
   // The extensions a text asset may have, in order of preference when a path leaves it out.
   static inline const std::vector<std::string> kExtensions{".txt", ".json", ".csv", ".xml", ".bytes"};
 
   TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
+  // Its Resources loader: Resources::Load<TextAsset>(path).
   static std::shared_ptr<const TextAsset> FromFile(const AssetFile& file, Resources& resources);
 
   // The file's name without folder and extension: "Plot01_en".

@@ -1,5 +1,7 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::instance() {
@@ -29,5 +31,11 @@ std::string ComponentRegistry::NameOf(const Component& component) const {
 }
 
 bool ComponentRegistry::Has(std::string_view name) const { return byName_.contains(name); }
+
+Component* ComponentRegistry::FirstNamed(const GameObject& object, std::string_view name) const {
+  for (auto& c : object.components())
+    if (c->isAlive() && NameOf(*c) == name) return c.get();
+  return nullptr;
+}
 
 }  // namespace engine

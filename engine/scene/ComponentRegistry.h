@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class ComponentRegistry {
  public:
   static ComponentRegistry& instance();
@@ -28,6 +30,9 @@ class ComponentRegistry {
   // "" for unregistered types.
   std::string NameOf(const Component& component) const;
   bool Has(std::string_view name) const;
+  // The first live component of object registered as name ("#Image" in a reference, a
+  // button's binding); nullptr when it has none.
+  Component* FirstNamed(const GameObject& object, std::string_view name) const;
 
  private:
   std::map<std::string, std::function<std::unique_ptr<Component>()>, std::less<>> byName_;

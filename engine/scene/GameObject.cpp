@@ -142,8 +142,17 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (newParent == parent_ || (newParent && newParent->IsChildOf(*this))) return;
+  const glm::vec3 localPosition = transform_.localPosition, localScale = transform_.localScale;
+  const glm::quat localRotation = transform_.localRotation;
   std::unique_ptr<GameObject> self = DetachFromParent();
   if (!self) return;
+  // Detaching keeps the world pose; an object that keeps its local pose gets it back before it
+  // joins the new parent, so that a waking component sees where it ends up.
+  if (!worldPositionStays) {
+    transform_.localPosition = localPosition;
+    transform_.localRotation = localRotation;
+    transform_.localScale = localScale;
+  }
   if (newParent) {
     newParent->AttachChild(std::move(self), worldPositionStays);
   } else if (scene_) {

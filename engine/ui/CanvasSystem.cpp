@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -52,8 +51,9 @@ std::vector<Canvas*> CanvasSystem::SortedCanvases() const {
 
 void CanvasSystem::LayoutNow() {
   elements_.clear();
+  const Screen& screen = Engine::current().Get<Screen>();
   for (Canvas* canvas : SortedCanvases()) {
-    canvas->FitScreen(engine::Engine::current().Get<engine::Screen>().width(), engine::Engine::current().Get<engine::Screen>().height());
+    canvas->FitScreen(screen.width(), screen.height());
     glm::vec2 size = canvas->size();
     Rect root{-size * 0.5f, size};
     GameObject& object = canvas->gameObject();

@@ -69,7 +69,26 @@ GameObject* EventSystem::HitAt(const glm::vec2& position, const Tracked& t) {
   return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
+bool EventSystem::Claimed(const PointerInput& input) {
+  if (input.phase != PointerPhase::Down) {
+    if (!claimed_.contains(input.pointerId)) return false;
+    if (input.phase == PointerPhase::Up) claimed_.erase(input.pointerId);
+    return true;
+  }
+  claimed_.erase(input.pointerId);
+  if (!interceptor_ || !interceptor_(input)) return false;
+  // A press whose release never came ends here, unclicked, so no widget stays held under the claim.
+  if (auto held = pointers_.find(input.pointerId); held != pointers_.end()) {
+    held->second.data.eligibleForClick = false;
+    held->second.worldTap = false;
+    Up({PointerPhase::Up, input.pointerId, input.position, nullptr});
+  }
+  claimed_.insert(input.pointerId);
+  return true;
+}
+
 void EventSystem::OnPointerInput(const PointerInput& input) {
+  if (Claimed(input)) return;
   switch (input.phase) {
     case PointerPhase::Down: Down(input); break;
     case PointerPhase::Move: Move(input); break;

@@ -8,7 +8,13 @@
 // Drags start once a pointer has moved dragThreshold pixels from its press; from then on its
 // press is no click. The current selection is the interactable control last pressed (nothing
 // after a press elsewhere).
+//
+// Something drawn over the whole game outside the UI (a full-screen advertisement) can claim
+// presses first through SetPressInterceptor: a claimed pointer reaches neither the UI nor the
+// world until it is released.
+#include <functional>
 #include <map>
+#include <set>
 
 #include "engine/input/PointerInput.h"
 #include "engine/scene/Ref.h"
@@ -30,6 +36,11 @@ class EventSystem : public Subsystem, public PointerListener {
 
   void OnPointerInput(const PointerInput& input) override;
   void OnPhase(Phase phase) override;
+
+  // Offered every press (phase Down) before anything else sees it; returning true claims the
+  // pointer, so its press, moves and release are dropped. Empty (the default): nothing claims.
+  using PressInterceptor = std::function<bool(const PointerInput& press)>;
+  void SetPressInterceptor(PressInterceptor interceptor) { interceptor_ = std::move(interceptor); }
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   void SetSelectedGameObject(GameObject* object) { selected_ = object; }
@@ -58,7 +69,11 @@ class EventSystem : public Subsystem, public PointerListener {
   void Up(const PointerInput& input);
   void TapWorld(const glm::vec2& position);
 
+  bool Claimed(const PointerInput& input);
+
   std::map<int, Tracked> pointers_;
+  std::set<int> claimed_;  // pointers the interceptor took, until their release
+  PressInterceptor interceptor_;
   std::map<int, bool> hover_;  // pointers (the mouse too) over the UI at their latest event
   Ref<GameObject> selected_;
   long laidOutFrame_ = -1;

@@ -5,11 +5,12 @@
 #include FT_ADVANCES_H
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SystemFont.h"
-#include "engine/render/AssetPath.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {
@@ -26,13 +27,9 @@ FT_Library Library() {
   return library;
 }
 
-std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  std::vector<unsigned char> data(in ? size_t(in.tellg()) : 0);
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
-  if (!in) data.clear();
-  return data;
+std::string ReadSystemFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
@@ -44,32 +41,45 @@ Font::~Font() {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& resourcePath) {
-  static std::map<std::string, std::shared_ptr<Font>> cache;
-  if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-  std::string wanted = resourcePath.empty() ? kDefaultPath : resourcePath;
-  FontFile file{ResolveAssetPath(wanted), 0};
-  if (file.path.empty() && resourcePath.empty()) file = FindSystemCjkFont();
-  std::shared_ptr<Font> font(new Font());
-  if (file.path.empty() || !font->Open(ReadFile(file.path), file.faceIndex)) {
-    log::Warn("font '{}': {}", wanted, file.path.empty() ? "no such file" : "cannot read it");
-    font = nullptr;
-  }
-  cache[resourcePath] = font;
+  Resources& resources = Engine::current().Get<Resources>();
+  if (resourcePath.empty() && !resources.locator()->Find(kDefaultPath)) return SystemFont();
+  std::string path = resourcePath.empty() ? kDefaultPath : resourcePath;
+  // Resources keeps what it loads as const; a font is made non-const, its caches fill as it is
+  // used (see Font.h).
+  return std::const_pointer_cast<Font>(resources.Load<Font>(path));
+}
+
+std::shared_ptr<const Font> Font::FromFile(const AssetFile& file, Resources&) {
+  auto font = Open(file.bytes, 0);
+  if (!font) log::Warn("font '{}' cannot be read from {}", file.path, file.file);
   return font;
 }
 
-bool Font::Open(std::vector<unsigned char> data, int faceIndex) {
-  data_ = std::move(data);
+std::shared_ptr<Font> Font::SystemFont() {
+  // A stand-in for the game's font, so it is read once for the whole process.
+  static std::shared_ptr<Font> font = [] {
+    FontFile file = FindSystemCjkFont();
+    auto found = file.path.empty() ? nullptr : Open(ReadSystemFile(file.path), file.faceIndex);
+    if (!found) log::Warn("font: neither {} nor a system CJK font can be read", kDefaultPath);
+    return found;
+  }();
+  return font;
+}
+
+std::shared_ptr<Font> Font::Open(std::string bytes, int faceIndex) {
+  std::shared_ptr<Font> font(new Font());
+  font->data_ = std::move(bytes);
   FT_Face face = nullptr;
-  if (data_.empty() || !Library() ||
-      FT_New_Memory_Face(Library(), data_.data(), FT_Long(data_.size()), faceIndex, &face) != 0)
-    return false;
-  face_ = face;
-  unitsPerEm_ = face->units_per_EM > 0 ? float(face->units_per_EM) : 1000.0f;
-  ascender_ = face->ascender / unitsPerEm_;
-  descender_ = face->descender / unitsPerEm_;
-  lineGap_ = face->height / unitsPerEm_;
-  return true;
+  const auto* data = reinterpret_cast<const FT_Byte*>(font->data_.data());
+  if (font->data_.empty() || !Library() ||
+      FT_New_Memory_Face(Library(), data, FT_Long(font->data_.size()), faceIndex, &face) != 0)
+    return nullptr;
+  font->face_ = face;
+  font->unitsPerEm_ = face->units_per_EM > 0 ? float(face->units_per_EM) : 1000.0f;
+  font->ascender_ = face->ascender / font->unitsPerEm_;
+  font->descender_ = face->descender / font->unitsPerEm_;
+  font->lineGap_ = face->height / font->unitsPerEm_;
+  return font;
 }
 
 bool Font::HasGlyph(char32_t c) const { return FT_Get_Char_Index(Face(face_), c) != 0; }

@@ -58,23 +58,20 @@ void Image::Reflect(Reflector& r) {
   r.Field("preserveAspect", preserveAspect);
 }
 
-Texture* Image::spriteTexture() {
-  if (loaded_ != sprite) {
-    texture_ = LoadTexture(sprite);
-    loaded_ = sprite;
-  }
+const Texture* Image::spriteTexture() {
+  texture_.Refresh(sprite, &LoadTexture);
   return texture_.get();
 }
 
 void Image::SetNativeSize() {
   RectTransform* rt = rectTransform();
-  if (Texture* t = spriteTexture(); t && rt) rt->SetSize({float(t->width()), float(t->height())});
+  if (const Texture* t = spriteTexture(); t && rt) rt->SetSize({float(t->width()), float(t->height())});
 }
 
 void Image::Populate(UiMesh& mesh, float alpha) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
-  Texture* texture = spriteTexture();
+  const Texture* texture = spriteTexture();
   glm::vec2 lo = rt->rect().min, hi = rt->rect().max();
   if (preserveAspect && texture && texture->height() > 0) {
     float aspect = float(texture->width()) / float(texture->height());

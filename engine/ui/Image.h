@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -33,12 +34,11 @@ class Image : public Graphic {
   // Resizes the rectangle to the sprite's own size in pixels (nothing without a sprite).
   void SetNativeSize();
   // The decoded sprite, loaded when the path changes; nullptr without one.
-  Texture* spriteTexture();
+  const Texture* spriteTexture();
 
  private:
   void FillRadial(UiMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, glm::u8vec4 color);
-  std::shared_ptr<Texture> texture_;
-  std::string loaded_;
+  ResourceSlot<const Texture> texture_;
 };
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/ui/StringTable.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
-#include "engine/render/AssetPath.h"
+#include "engine/res/Resources.h"
+#include "engine/res/TextAsset.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 
@@ -33,19 +32,18 @@ bool StringTable::LoadJson(std::string_view json) {
 void StringTable::LoadDefaultOnce() {
   if (loaded_) return;
   loaded_ = true;
-  std::filesystem::path file = ResolveAssetPath(kDefaultFile);
-  if (file.empty()) return;
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!LoadJson(text.str())) log::Warn("{}: not a table of texts", file.string());
+  auto file = Engine::current().Get<Resources>().Load<TextAsset>(kDefaultFile);
+  if (!file) return;
+  if (!LoadJson(file->text())) log::Warn("{}: not a table of texts", kDefaultFile);
 }
 
-const std::string* StringTable::Lookup(std::string_view key) {
+const std::string* StringTable::Lookup(std::string_view key) { return Lookup(key, language_); }
+
+const std::string* StringTable::Lookup(std::string_view key, std::string_view language) {
   LoadDefaultOnce();
   auto it = texts_.find(key);
   if (it == texts_.end()) return nullptr;
-  auto text = it->second.find(language_);
+  auto text = it->second.find(std::string(language));
   return text == it->second.end() ? nullptr : &text->second;
 }
 

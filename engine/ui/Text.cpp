@@ -29,11 +29,7 @@ void Text::Reflect(Reflector& r) {
 }
 
 Font* Text::face() {
-  if (!faceLoaded_ || loadedFont_ != font) {
-    face_ = Font::Load(font);
-    loadedFont_ = font;
-    faceLoaded_ = true;
-  }
+  face_.Refresh(font, &Font::Load);
   return face_.get();
 }
 

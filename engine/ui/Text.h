@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/res/ResourceSlot.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -59,9 +60,7 @@ class Text : public Graphic {
   Font* face();
   bool EnsureLayout();
 
-  std::shared_ptr<Font> face_;
-  std::string loadedFont_;
-  bool faceLoaded_ = false;
+  ResourceSlot<Font> face_;
   std::string localized_;
   unsigned localizedVersion_ = 0;
   std::string localizedKey_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Operations.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflector.h"
 
@@ -15,9 +16,6 @@ namespace engine {
 class GameObject;
 class Component;
 
-// The operation `operation` that component lists in its Reflect; empty when it has none.
-Operation FindOperation(Component& component, const std::string& operation);
-BoolOperation FindBoolOperation(Component& component, const std::string& operation);
 // The component registered as `component` on target; nullptr (with a warning) when absent.
 Component* FindBoundComponent(GameObject* target, const std::string& component, const std::string& operation);
 void WarnUnbound(const std::string& component, const std::string& operation);
@@ -63,13 +61,16 @@ void UiEvent<Args...>::InvokeBinding(size_t i, Args... args) {
   Component* c = FindBoundComponent(targets[i].get(), components[i], operations[i]);
   if (!c) return;
   if constexpr (sizeof...(Args) == 1 && (std::is_same_v<Args, bool> && ...)) {
+    // A toggle passes its state; an operation without one serves too.
     if (BoolOperation op = FindBoolOperation(*c, operations[i])) {
       op(args...);
       return;
     }
+  } else if (Operation op = FindOperation(*c, operations[i])) {
+    op();
+    return;
   }
-  if (Operation op = FindOperation(*c, operations[i])) op();
-  else WarnUnbound(components[i], operations[i]);
+  WarnUnbound(components[i], operations[i]);
 }
 
 }  // namespace engine

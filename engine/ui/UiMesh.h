@@ -20,7 +20,7 @@ struct UiVertex {
 };
 
 struct UiDrawRun {
-  Texture* texture = nullptr;
+  const Texture* texture = nullptr;
   std::optional<Rect> clip;  // screen pixels
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
@@ -34,7 +34,7 @@ class UiMesh {
 
   void Clear();
   // The texture for the triangles that follow.
-  void Use(Texture* texture) { texture_ = texture; }
+  void Use(const Texture* texture) { texture_ = texture; }
   // The clip rectangle for the triangles that follow (set by the canvas from its masks).
   void SetClip(const std::optional<Rect>& clip) { clip_ = clip; }
   // A quad from corners in order lower-left, upper-left, upper-right, lower-right.
@@ -45,7 +45,7 @@ class UiMesh {
  private:
   // Counts the indexCount indices just appended into the current run, or a new one.
   void Grow(std::uint32_t indexCount);
-  Texture* texture_ = nullptr;
+  const Texture* texture_ = nullptr;
   std::optional<Rect> clip_;
 };
 

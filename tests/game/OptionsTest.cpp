@@ -19,7 +19,8 @@ std::vector<std::string> Split(const std::string& line) {
 TEST(Options, UnderstandsEveryOption) {
   ParseResult r = ParseOptions(Split(
       "--save-dir /tmp/s --language zh --ad-config http://127.0.0.1:5000 --headless --scene HomeOne "
-      "--autoplay 12 --then home --screenshot shot.png --at 2.5 --quit-after 30 --verbose --fullscreen"));
+      "--autoplay 12 --then home --screenshot shot.png --at 2.5 --quit-after 30 --verbose --fullscreen "
+      "--ad-kit-first fill=0.5,latency=2 --ad-kit-second events=main,dislike-refused=yes"));
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -32,6 +33,8 @@ TEST(Options, UnderstandsEveryOption) {
   EXPECT_EQ(o.screenshotFile, "shot.png");
   EXPECT_DOUBLE_EQ(*o.screenshotAt, 2.5);
   EXPECT_DOUBLE_EQ(*o.quitAfter, 30);
+  EXPECT_EQ(o.adKitFirst, "fill=0.5,latency=2");
+  EXPECT_EQ(o.adKitSecond, "events=main,dislike-refused=yes");
 }
 
 TEST(Options, RefusesBadInputWithAReason) {
@@ -49,6 +52,9 @@ TEST(Options, RefusesBadInputWithAReason) {
       {"--autoplay 3 --then away", "next or home"},
       {"--save-dir", "needs a value"},
       {"--frobnicate", "unknown option"},
+      {"--ad-kit-first fill=2", "--ad-kit-first: ad kit setting fill takes always, never or a ratio"},
+      {"--ad-kit-second colour=green", "--ad-kit-second: unknown ad kit setting \"colour\""},
+      {"--ad-kit-second latency", "--ad-kit-second: \"latency\" is not key=value"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseOptions(Split(c.line));
@@ -61,6 +67,8 @@ TEST(Options, ScreenshotDefaultsToTheFirstFrame) {
   EXPECT_EQ(r.error, "");
   EXPECT_DOUBLE_EQ(*r.options.screenshotAt, 0.0);
   EXPECT_NE(Usage().find("--autoplay N"), std::string::npos);
+  EXPECT_NE(Usage().find("--ad-kit-first SETTINGS"), std::string::npos);
+  EXPECT_NE(Usage().find("--ad-kit-second SETTINGS"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Shows the showcase scene in a window, or writes its frame at a game time to a PNG:
-//   render_showcase [--screenshot FILE --at SECONDS] [--model RESOURCE_OR_FILE]
+//   render_showcase [--screenshot FILE --at SECONDS] [--model RESOURCE_PATH]
 #include <cstdio>
 #include <string>
 

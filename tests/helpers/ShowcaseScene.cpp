@@ -8,6 +8,8 @@
 #include "engine/render/OrbitCameraRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -183,9 +185,12 @@ void Interface() {
 
 }  // namespace
 
-std::string FixtureModel() { return std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf"; }
+std::string FixtureModel() { return "cactus"; }
 
 void Build(const std::string& modelPath) {
+  // The game's assets, then the test model.
+  Engine::current().Get<Resources>().SetLocator(
+      AssetLocator::FromFolders({PRICKLY_GENERATED_ASSETS, PRICKLY_SOURCE_ASSETS, PRICKLY_TEST_FIXTURES "/render"}));
   World(modelPath);
   Interface();
 }

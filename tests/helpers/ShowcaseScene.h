@@ -7,9 +7,10 @@
 
 namespace showcase {
 
-// Builds the scene into the running engine's active scene. modelPath is the cactus model.
+// Builds the scene into the running engine's active scene. modelPath is the cactus model's
+// resource path; the engine's resources read the game's assets and then the test fixtures.
 void Build(const std::string& modelPath);
-// The test model committed with the tests.
+// The test model committed with the tests, by resource path.
 std::string FixtureModel();
 
 }  // namespace showcase

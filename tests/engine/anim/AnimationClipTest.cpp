@@ -149,7 +149,7 @@ TEST_F(GltfClipReaderTest, ReadsTheAnimationsOfBinaryAndTextModels) {
   for (const char* name : {"fighter.glb", "fighter.gltf"}) {
     WriteFighter(assets / name);
     std::string error;
-    auto clips = GltfClipReader::Read(assets / name, error);
+    auto clips = GltfClipReader::Read(Asset(name), *engine.Get<Resources>().locator(), error);
     ASSERT_NE(clips, nullptr) << name << ": " << error;
     EXPECT_EQ(clips->names(), (std::vector<std::string>{"hit", "walk"}));
     auto walk = clips->Find("walk");
@@ -167,7 +167,7 @@ TEST_F(GltfClipReaderTest, ReadsTheAnimationsOfBinaryAndTextModels) {
 TEST_F(GltfClipReaderTest, AFileThatIsNotAModelIsAnError) {
   std::ofstream(assets / "broken.glb") << "glTF but not really";
   std::string error;
-  EXPECT_EQ(GltfClipReader::Read(assets / "broken.glb", error), nullptr);
+  EXPECT_EQ(GltfClipReader::Read(Asset("broken.glb"), *engine.Get<Resources>().locator(), error), nullptr);
   EXPECT_FALSE(error.empty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(GltfClipReaderTest, KeysThatReachPastTheirBufferAreAnError) {
                     "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]}]
   })";
   std::string error;
-  EXPECT_EQ(GltfClipReader::Read(assets / "damaged.gltf", error), nullptr);
+  EXPECT_EQ(GltfClipReader::Read(Asset("damaged.gltf"), *engine.Get<Resources>().locator(), error), nullptr);
   EXPECT_NE(error.find("malformed keys"), std::string::npos) << error;
 }
 

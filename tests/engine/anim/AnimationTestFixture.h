@@ -1,5 +1,5 @@
 #pragma once
-// An engine with a temporary asset folder, small controllers written inline, and a two-part
+// An engine reading a temporary asset folder, small controllers written inline, and a two-part
 // model ("Body", "Arm") to animate.
 #include <memory>
 #include <string>
@@ -9,14 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../save/TempFolder.h"
-#include "../scene/EngineFixture.h"
 #include "../scene/FieldWriter.h"
+#include "../support/AssetFolderTest.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerReader.h"
-#include "engine/platform/AssetRoots.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -39,20 +36,8 @@ class SwingLog : public Component {
   }
 };
 
-class AnimationTest : public EngineTest {
+class AnimationTest : public AssetFolderTest {
  protected:
-  TempFolder assets;
-  std::string logged;
-
-  void SetUp() override {
-    AssetRoots::Set({assets.Path()});
-    log::CaptureInto(&logged);
-  }
-  void TearDown() override {
-    log::CaptureInto(nullptr);
-    AssetRoots::Reset();
-  }
-
   static std::shared_ptr<const AnimatorController> Controller(std::string_view json) {
     std::string error;
     auto controller = AnimatorControllerReader::Read(nlohmann::json::parse(json), error);
@@ -71,11 +56,6 @@ class AnimationTest : public EngineTest {
     return animator;
   }
   static Transform& Part(GameObject* model, const char* name) { return model->FindChild(name)->transform(); }
-  size_t Occurrences(std::string_view text) const {
-    size_t count = 0;
-    for (size_t at = logged.find(text); at != std::string::npos; at = logged.find(text, at + 1)) ++count;
-    return count;
-  }
 };
 
 }  // namespace engine::testing

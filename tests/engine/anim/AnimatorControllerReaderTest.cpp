@@ -92,7 +92,9 @@ TEST(ShippedControllers, ReadAndUseTheClipsModelsHave) {
   int read = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     std::string error;
-    auto controller = AnimatorControllerReader::ReadFile(entry.path(), error);
+    auto file = AssetLocator::FromFolders({folder})->Read(entry.path().filename().string());
+    ASSERT_TRUE(file) << entry.path();
+    auto controller = AnimatorControllerReader::ReadFile(*file, error);
     ASSERT_NE(controller, nullptr) << error;
     for (const AnimatorState& state : controller->states) {
       bool own = controller->ownClips && controller->ownClips->Find(state.clip);
@@ -114,8 +116,9 @@ class ShippedController : public ::testing::TestWithParam<ShippedParameters> {};
 
 TEST_P(ShippedController, HasTheParametersAndEventsTheGameUses) {
   std::string error;
-  auto controller = AnimatorControllerReader::ReadFile(
-      std::filesystem::path(PRICKLY_SOURCE_ASSETS) / "Animators" / GetParam().controller, error);
+  auto file = AssetLocator::FromFolders({PRICKLY_SOURCE_ASSETS})->Read(std::string("Animators/") + GetParam().controller);
+  ASSERT_TRUE(file) << GetParam().controller;
+  auto controller = AnimatorControllerReader::ReadFile(*file, error);
   ASSERT_NE(controller, nullptr) << error;
   for (const std::string& name : GetParam().parameters) EXPECT_GE(controller->FindParameter(name), 0) << name;
   std::set<std::string> functions;
@@ -133,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ControllerFilesTest : public AnimationTest {};
 
 TEST_F(ControllerFilesTest, TheShippedTransitionCoversTheScreenOnStart) {
-  AssetRoots::Reset();
+  engine.Get<Resources>().SetLocator(AssetLocator::Default());
   GameObject* cover = GameObject::Create("Transition");
   auto* animator = cover->AddComponent<Animator>();
   animator->SetControllerPath("Animators/transition");

@@ -53,12 +53,13 @@ TEST_F(AudioSystemTest, ACopyOfASourceHasTheSameClipAndSettings) {
   EXPECT_FALSE(copy->isPlaying());
 }
 
-TEST_F(AudioSystemTest, AMissingClipWarnsAgainInTheNextScene) {
+TEST_F(AudioSystemTest, AMissingClipWarnsOnceForTheWholeRun) {
   EXPECT_EQ(audio().Load("Sound/none"), nullptr);
+  EXPECT_NE(logged.find("Sound/none"), std::string::npos);
   ChangeScene();
   logged.clear();
   EXPECT_EQ(audio().Load("Sound/none"), nullptr);
-  EXPECT_NE(logged.find("Sound/none"), std::string::npos);
+  EXPECT_EQ(logged.find("Sound/none"), std::string::npos) << "said once, as for every missing resource";
 }
 
 TEST_F(AudioSystemTest, ClipLengthsComeFromTheirFiles) {
@@ -75,7 +76,7 @@ TEST_F(AudioSystemTest, ClipLengthsComeFromTheirFiles) {
 
 TEST_F(AudioSystemTest, OggComesBeforeWavAndTheFirstRootBeforeTheNext) {
   TempFolder generated;
-  AssetRoots::Set({generated.Path(), assets.Path()});
+  engine.Get<Resources>().SetLocator(AssetLocator::FromFolders({generated.Path(), assets.Path()}));
   WriteWav(assets / "Music/one.wav", 1.0);
   WriteOgg(assets / "Music/one.ogg", 2.0);
   WriteWav(assets / "Sound/key.wav", 1.0);
@@ -98,7 +99,7 @@ TEST_F(AudioSystemTest, AnUnreadableFileWarnsAndLoadsNothing) {
     EXPECT_NE(logged.find(row.file), std::string::npos) << logged;
   }
   std::string error;
-  EXPECT_LT(AudioFileLength::Read(assets / "Sound/tune.mp3", error), 0);
+  EXPECT_LT(AudioFileLength::Read(AssetFile{"Sound/tune", "Sound/tune.mp3", "memory", "ID3"}, error), 0);
   EXPECT_NE(error.find(".mp3"), std::string::npos) << error;
 }
 

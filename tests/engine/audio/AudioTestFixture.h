@@ -4,35 +4,20 @@
 #include <memory>
 #include <string>
 
-#include "../save/TempFolder.h"
-#include "../scene/EngineFixture.h"
+#include "../support/AssetFolderTest.h"
 #include "SoundFiles.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/platform/AssetRoots.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 
-class AudioTest : public EngineTest {
+class AudioTest : public AssetFolderTest {
  protected:
-  TempFolder assets;
-  std::string logged;
-
-  void SetUp() override {
-    AssetRoots::Set({assets.Path()});
-    log::CaptureInto(&logged);
-  }
-  void TearDown() override {
-    log::CaptureInto(nullptr);
-    AssetRoots::Reset();
-  }
-
   AudioSystem& audio() { return engine.Get<AudioSystem>(); }
   NullAudioBackend& books() { return *audio().silentBackend(); }
 

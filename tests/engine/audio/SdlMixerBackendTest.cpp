@@ -51,5 +51,18 @@ TEST_F(SdlMixerBackendTest, PlaysMovesPausesAndStopsMusicAndOverlapsEffects) {
   EXPECT_EQ(device->effectsSounding(), 2);
 }
 
+// What a phone reads from its package is bytes, never a path: nothing is read from the file once
+// the clip is loaded.
+TEST_F(SdlMixerBackendTest, PlaysFromTheBytesItLoaded) {
+  WriteOgg(assets / "Music/one.ogg", 3.0);
+  AudioSource* music = Source("MusicPlayer");
+  music->SetClip(audio().Load("Music/one"));
+  std::filesystem::remove_all(assets / "Music");
+  music->Play();
+  EXPECT_TRUE(music->isPlaying());
+  music->PlayOneShot(music->clip());
+  EXPECT_EQ(device->effectsSounding(), 1);
+}
+
 }  // namespace
 }  // namespace engine::testing

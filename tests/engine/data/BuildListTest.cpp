@@ -8,15 +8,17 @@
 
 namespace {
 
-TEST(BuildList, TheGameShipsLoadingThenTheLevelsThenTheHomeScenes) {
+TEST(BuildList, TheGameShipsLoadingThenTheLevelsThenTheHomeScenesThenTheGallery) {
   std::string error;
   auto names = engine::BuildList::Read(*engine::AssetLocator::Default(), error);
   ASSERT_TRUE(names) << error;
-  ASSERT_EQ(names->size(), 41u);
+  ASSERT_EQ(names->size(), 42u);
   EXPECT_EQ((*names)[0], "Loading");
   for (int level = 1; level <= 36; ++level) EXPECT_EQ((*names)[level], std::to_string(level));
+  // The game loads the home scenes by name and the levels by index; the development gallery
+  // comes after them all so that no index moves.
   EXPECT_EQ(std::vector<std::string>(names->begin() + 37, names->end()),
-            (std::vector<std::string>{"HomeOne", "HomeOne 1", "HomeTwo", "HomeTwo 1"}));
+            (std::vector<std::string>{"HomeOne", "HomeOne 1", "HomeTwo", "HomeTwo 1", "Gallery"}));
 }
 
 TEST(BuildList, ConfiguresTheSceneManager) {

@@ -77,3 +77,27 @@ TEST_F(OperationsTest, BoundOperationDoesNothingOnceItsComponentIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OperationsTest, AComponentAnswersForItselfOnly) {
+  ASSERT_TRUE(engine::FindOperation(*second_, "Shot"));
+  engine::FindOperation(*second_, "Shot")();
+  engine::FindBoolOperation(*second_, "Toggle")(true);
+  EXPECT_EQ(first_->shots, 0);
+  EXPECT_EQ(second_->shots, 1);
+  EXPECT_EQ(second_->toggles, std::vector<bool>{true});
+  EXPECT_FALSE(engine::FindOperation(*fields_, "Shot"));
+  EXPECT_FALSE(engine::FindOperation(*second_, "Toggle")) << "it needs a state";
+}
+
+TEST_F(OperationsTest, CallingOnAnObjectReachesEveryEnabledComponentThatListsIt) {
+  EXPECT_EQ(engine::CallOnEnabledComponents(*object_, "Shot"), 2);
+  second_->SetEnabled(false);
+  EXPECT_EQ(engine::CallOnEnabledComponents(*object_, "Shot"), 1);
+  EXPECT_EQ(first_->shots, 2);
+  EXPECT_EQ(second_->shots, 1);
+  EXPECT_EQ(engine::CallOnEnabledComponents(*object_, "Nothing"), 0);
+}
+
+}  // namespace

@@ -4,8 +4,10 @@
 
 #include <fstream>
 
+#include "../support/MemoryAssetSource.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -102,6 +104,12 @@ TEST_F(SettingsTest, CommandLineOverrideWinsOverTheFile) {
   EXPECT_EQ(settings.GetString("adConfigServer", ""), "http://127.0.0.1:6123");
   settings.Load(Write(R"({"adConfigServer": "http://two:5000"})"));
   EXPECT_EQ(settings.GetString("adConfigServer", ""), "http://127.0.0.1:6123");
+}
+
+TEST_F(SettingsTest, TheShippedFileComesThroughTheResourceRoots) {
+  engine.Get<Resources>().SetLocator(
+      test_support::MemoryFiles({{"settings.json", R"({"adConfigServer": "http://127.0.0.1:7000"})"}}));
+  EXPECT_EQ(settings.GetString("adConfigServer", ""), "http://127.0.0.1:7000");
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::testing {
 namespace {
@@ -21,6 +24,7 @@ class RenderSystemTest : public ::testing::Test {
   Engine engine;
   Camera* camera = nullptr;
   void SetUp() override {
+    engine.Get<Resources>().SetLocator(AssetLocator::FromFolders({PRICKLY_TEST_FIXTURES "/render"}));
     GameObject* eye = GameObject::Create("Eye");
     eye->tag = Camera::kMainCameraTag;
     eye->transform().localPosition = {0, 3, -10};
@@ -63,25 +67,50 @@ TEST_F(RenderSystemTest, TransparentThingsDrawAfterOpaqueOnesOneByOne) {
 }
 
 TEST_F(RenderSystemTest, AGltfModelLoadsWithItsNodesAndMaterials) {
-  std::string error;
-  auto model = Model::FromFile(std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf", error);
-  ASSERT_TRUE(model) << error;
+  auto model = Model::Load("cactus");
+  ASSERT_TRUE(model);
   ASSERT_EQ(model->nodes.size(), 2u);
   EXPECT_EQ(model->nodes[1].path, "Cactus/Body");
   ASSERT_EQ(model->nodes[1].parts.size(), 1u);
   EXPECT_GT(model->nodes[1].parts[0].mesh->vertices.size(), 100u);
   EXPECT_GT(model->bounds().max.y, 2.0f);
-  EXPECT_FALSE(Model::FromFile("/no/such/model.glb", error));
+  EXPECT_FALSE(Model::Load("no/such/model.glb"));
 }
 
 TEST_F(RenderSystemTest, AModelNodeFollowsTheChildObjectOfItsPath) {
-  MeshRenderer* r = Thing(std::string(PRICKLY_TEST_FIXTURES) + "/render/cactus.gltf", {0, 0, 0});
+  MeshRenderer* r = Thing("cactus.gltf", {0, 0, 0});
   GameObject* cactus = GameObject::Create("Cactus", &r->gameObject());
   GameObject* body = GameObject::Create("Body", cactus);
   body->transform().localPosition = {0, 5, 0};
   r->RebindNodes();
   const auto& m = r->NodeMatrices();
   EXPECT_FLOAT_EQ(m[1][3].y, 5.0f);
+}
+
+TEST_F(RenderSystemTest, NodeObjectsAreMadeAtRestPosesOnlyWhereTheTreeHasNone) {
+  const std::string file = "cactus.gltf";
+  std::vector<glm::mat4> atRest = Thing(file, {2, 0, 0})->NodeMatrices();
+
+  auto tree = GameObject::New("Posed");
+  tree->transform().localPosition = {2, 0, 0};
+  auto* r = tree->AddComponent<MeshRenderer>();
+  r->model = file;
+  r->nodeObjects = true;
+  auto kept = GameObject::New("Cactus");
+  GameObject* own = kept.get();
+  tree->AttachChild(std::move(kept), false);
+  GameObject* posed = engine.scenes().activeScene().Adopt(std::move(tree));
+
+  ASSERT_EQ(posed->childCount(), 1u) << "the file's own object for the top node is used";
+  EXPECT_EQ(posed->child(0), own);
+  GameObject* body = posed->FindChild("Cactus/Body");
+  ASSERT_TRUE(body);
+  const std::vector<glm::mat4>& followed = r->NodeMatrices();
+  ASSERT_EQ(followed.size(), atRest.size());
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row) EXPECT_NEAR(followed[1][col][row], atRest[1][col][row], 1e-5f);
+  body->transform().localPosition.y += 1;
+  EXPECT_NEAR(r->NodeMatrices()[1][3].y, atRest[1][3].y + 1, 1e-5f) << "the part moves with its object";
 }
 
 TEST_F(RenderSystemTest, ABlobShadowLiesOnTheGroundBelow) {

@@ -133,3 +133,32 @@ TEST_F(ResourcesTest, TypeWithoutLoaderIsEmptyWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResourcesTest, RunLongTypesOutliveTheSceneAndReleaseDropsOneTypeOnly) {
+  resources().RegisterLoader<FakeClip>("AudioClip", {".ogg", ".wav"}, &FakeClip::FromFile,
+                                       engine::ResourceLifetime::Run);
+  auto clip = resources().Load<FakeClip>("Sound/key");
+  std::weak_ptr<const FakeClip> watchClip = clip;
+  std::weak_ptr<const TextAsset> watchText = resources().Load<TextAsset>("Texts/Plot01_en");
+  clip.reset();
+  ChangeScene();
+  EXPECT_TRUE(watchText.expired());
+  ASSERT_FALSE(watchClip.expired()) << "kept for the whole run";
+  EXPECT_EQ(resources().Load<FakeClip>("Sound/key"), watchClip.lock());
+  EXPECT_EQ(FakeClip::decodes, 1);
+
+  auto text = resources().Load<TextAsset>("Texts/Plot01_en");
+  resources().Release<FakeClip>();
+  EXPECT_TRUE(watchClip.expired());
+  EXPECT_EQ(resources().Load<TextAsset>("Texts/Plot01_en"), text);
+
+  test_support::LogCapture log;
+  resources().RemoveLoader<FakeClip>();
+  EXPECT_FALSE(resources().HasLoader<FakeClip>());
+  EXPECT_FALSE(resources().Load<FakeClip>("Sound/door"));
+  EXPECT_TRUE(log.Contains("no loader is registered")) << log.text();
+}
+
+}  // namespace

@@ -247,6 +247,23 @@ TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
   EXPECT_NEAR(b->transform().localPosition.x, 12.0f, 1e-5);
 }
 
+TEST_F(LifecycleTest, ReparentingThatKeepsTheLocalPoseKeepsItUnderEveryParent) {
+  GameObject* a = GameObject::Create("a");
+  a->transform().localPosition = {10, 0, 0};
+  a->transform().localScale = glm::vec3(2.0f);
+  GameObject* c = GameObject::Create("c");
+  c->transform().localPosition = {0, 5, 0};
+  GameObject* b = GameObject::Create("b", a);
+  b->transform().localPosition = {1, 2, 0};
+  b->transform().localScale = glm::vec3(3.0f);
+  for (GameObject* parent : {c, static_cast<GameObject*>(nullptr), a}) {
+    b->SetParent(parent, false);
+    EXPECT_EQ(b->parent(), parent);
+    EXPECT_EQ(b->transform().localPosition, glm::vec3(1, 2, 0));
+    EXPECT_EQ(b->transform().localScale, glm::vec3(3.0f));
+  }
+}
+
 TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesASceneChange) {
   class OneObjectScene : public SceneSource {
     std::unique_ptr<PreparedScene> Prepare(const std::string&, std::string&) override {

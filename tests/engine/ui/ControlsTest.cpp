@@ -271,6 +271,7 @@ TEST_F(ControlsTest, KeysPressBoundButtonsAndDriveTheJoystick) {
 
 TEST_F(ControlsTest, EscapeIsTheBackButton) {
   auto& input = engine.Get<Input>();
+  engine.Get<Application>().SetBackButtonHandler([] {});  // stay in the game
   input.QueueKey("Escape", true);
   Frame();
   EXPECT_TRUE(input.backButtonPressed());

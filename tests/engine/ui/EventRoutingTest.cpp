@@ -195,5 +195,39 @@ TEST_F(EventRoutingTest, TapsReachTheColliderUnderThePointerUnlessUiCoversIt) {
   EXPECT_EQ(tappable->taps, 1) << "the UI covers the box";
 }
 
+TEST_F(EventRoutingTest, AClaimedPressReachesNothingUntilItsRelease) {
+  GameObject* pad = Panel("pad", {0, 0}, {1800, 1000});
+  Logged(pad);
+  std::vector<glm::vec2> offered;
+  // Claims presses on the left half of the screen, as an overlay drawn there would.
+  engine.Get<EventSystem>().SetPressInterceptor([&](const PointerInput& press) {
+    offered.push_back(press.position);
+    return press.position.x < 960.0f;
+  });
+  Down(0, At(-300, 0));
+  Frame();
+  Move(0, At(200, 0));  // a drag across into the unclaimed half
+  Frame();
+  Up(0, At(200, 0));
+  Frame();
+  EXPECT_TRUE(Taken().empty()) << "a claimed pointer reaches no widget, not even by dragging";
+  EXPECT_EQ(offered, (std::vector<glm::vec2>{At(-300, 0)})) << "only presses are offered";
+
+  Tap(At(300, 0), 1);
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.down#1", "pad.up#1", "pad.click#1"}));
+  Tap(At(300, 0), 0);
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.down#0", "pad.up#0", "pad.click#0"}))
+      << "once released, the same pointer is offered and routed afresh";
+
+  Down(2, At(300, 0));  // held on the pad, then a new press of the same finger is claimed
+  Frame();
+  Down(2, At(-300, 0));
+  Frame();
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.down#2", "pad.up#2"})) << "the held press ends, unclicked";
+  engine.Get<EventSystem>().SetPressInterceptor({});
+  Tap(At(-300, 0), 3);
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.down#3", "pad.up#3", "pad.click#3"}));
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -76,7 +76,7 @@ TEST_F(ImageTest, HorizontalFillKeepsTheLeftPart) {
 
 TEST_F(ImageTest, NativeSizeIsTheSpritesPixelSize) {
   image->sprite = "Sprites/btn_home";
-  Texture* sprite = image->spriteTexture();
+  const Texture* sprite = image->spriteTexture();
   if (!sprite) GTEST_SKIP() << "the generated sprites are not built";
   image->SetNativeSize();
   Frame();

@@ -1,4 +1,7 @@
+#include "../scene/EmptySceneSource.h"
+#include "../support/MemoryAssetSource.h"
 #include "UiFixture.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
@@ -127,10 +130,36 @@ TEST_F(TextTest, ALocalizedLabelShowsTheCurrentLanguage) {
   EXPECT_EQ(t->displayedText(), "missing") << "a missing key shows itself";
 }
 
+TEST_F(TextTest, TheTablesAreReadThroughTheResourceRoots) {
+  engine.Get<Resources>().SetLocator(test_support::MemoryFiles(
+      {{"i18n/strings.json", R"({"common.back": {"English": "Go back", "Chinese": "回去"}})"}}));
+  auto& table = engine.Get<StringTable>();
+  ASSERT_NE(table.Lookup("common.back"), nullptr);
+  EXPECT_EQ(*table.Lookup("common.back"), "Go back");
+  table.SetLanguage("Chinese");
+  EXPECT_EQ(table.language(), "Chinese");
+  EXPECT_EQ(*table.Lookup("common.back"), "回去");
+}
+
+TEST_F(TextTest, AFontStaysLoadedAcrossSceneChanges) {
+  std::shared_ptr<Font> before = Font::Load("");
+  ASSERT_TRUE(before);
+  before->RasterGlyph(U'你', 40);
+  std::weak_ptr<const Font> watch = before;
+  before.reset();
+  engine.scenes().SetBuildList({"Loading", "1"});
+  engine.scenes().SetSource(std::make_shared<EmptySceneSource>());
+  engine.scenes().LoadScene("1");
+  Frame();
+  ASSERT_FALSE(watch.expired()) << "its atlas of drawn glyphs is kept";
+  EXPECT_EQ(Font::Load(""), watch.lock());
+  EXPECT_EQ(Font::Load("")->pageCount(), 1u);
+}
+
 TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyShowOnScreen) {
   Text* t = Label("你好", {400, 100});
   t->fontSize = 40;
-  engine::Engine::current().Get<engine::Screen>().SetSize(960, 540);  // the canvas scale halves
+  engine.Get<Screen>().SetSize(960, 540);  // the canvas scale halves
   Frame();
   UiMesh mesh;
   t->Populate(mesh, 1.0f);

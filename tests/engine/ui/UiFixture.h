@@ -7,7 +7,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -26,12 +25,12 @@ class UiTest : public ::testing::Test {
   Canvas* canvas = nullptr;
 
   void SetUp() override {
-    engine::Engine::current().Get<engine::Screen>().SetSize(1920, 1080);
+    engine.Get<Screen>().SetSize(1920, 1080);
     canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
     canvas = canvasObject->AddComponent<Canvas>();
   }
-  void TearDown() override { engine::Engine::current().Get<engine::Screen>().SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+  void TearDown() override { engine.Get<Screen>().SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
   // A rectangle of the given size centred at `center` (canvas units from the canvas centre).
   GameObject* Panel(const std::string& name, glm::vec2 center, glm::vec2 size, GameObject* parent = nullptr) {

@@ -61,6 +61,8 @@ TEST(ShippedModels, TwelveHeroSkinsWithAHiddenBubble) {
     const auto file = std::filesystem::path(MODEL_RECIPE_ROOT) / "Cactus" / (std::to_string(skin) + ".json");
     SCOPED_TRACE(file.string());
     const Model model = modelgen::RecipeCompiler::Compile(file).model;
+    // One skin prefab serves every skin: its objects follow node paths such as "Cactus/body/armL".
+    EXPECT_EQ(model.nodes.front().name, "Cactus");
     const auto shield = std::find_if(model.nodes.begin(), model.nodes.end(), [](const auto& n) { return n.name == "shield"; });
     ASSERT_NE(shield, model.nodes.end());
     EXPECT_EQ(shield->pose.scale, glm::vec3(0.0f)) << "the shield action grows the bubble from nothing";

@@ -1,0 +1,186 @@
+#include "game/ads/GoogleAdManager.h"
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Selectable.h"
+#include "game/ads/AdMiddleware.h"
+#include "game/ads/AdMusic.h"
+#include "game/ads/JudgeServerConnect.h"
+#include "game/core/DataManager.h"
+#include "sdk/first/Kit.h"
+#include "sdk/first/MainLoopExecutor.h"
+
+namespace game {
+namespace {
+
+using Self = engine::Ref<GoogleAdManager>;
+
+// Runs a handler on the main loop for the adapter, unless the adapter is gone by then. Called on
+// the kit's thread, so it only copies the handle there and reads it on the main thread.
+template <class Handler>
+void OnMainLoop(const Self& self, Handler handler) {
+  sdk::first::MainLoopExecutor::Execute([self, handler] {
+    if (GoogleAdManager* adapter = self.get()) handler(*adapter);
+  });
+}
+
+// What happened to one ad object, kept apart per object so a repeated or late report of an old
+// video is recognised. Touched on the main thread only.
+struct Reports {
+  bool paid = false;
+  bool closed = false;
+};
+
+std::string Unit(const char* setting) {
+  return engine::Engine::current().Get<engine::Settings>().GetString(setting, "");
+}
+
+}  // namespace
+
+void GoogleAdManager::Reflect(engine::Reflector& r) {
+  r.Field("t", t);
+  r.Field("adType", adType);
+  r.Field("showBanner", showBanner);
+  r.Operation("ShowRewardedAd", [this] { ShowRewardedAd(); });
+  r.Operation("ShowInterstitialAd", [this] { ShowInterstitialAd(); });
+  r.Operation("RequestAndLoadRewardedAd", [this] { RequestAndLoadRewardedAd(); });
+  r.Operation("RequestAndLoadInterstitialAd", [this] { RequestAndLoadInterstitialAd(); });
+  r.Operation("RequestBannerAd", [this] { RequestBannerAd(); });
+}
+
+void GoogleAdManager::Awake() {
+  if (_googleAdManager && _googleAdManager.get() != this) {
+    engine::GameObject::Destroy(&gameObject());
+    return;
+  }
+  engine::GameObject::DontDestroyOnLoad(&gameObject());
+  _googleAdManager = this;
+}
+
+void GoogleAdManager::Start() {
+  if (_googleAdManager.get() != this || JudgeServerConnect::ChosenNetwork() != ADType::Admob) return;
+  RequestAndLoadRewardedAd();
+  if (showBanner) {
+    Self self(this);
+    sdk::first::Kit::Current().Initialize(
+        [self](const sdk::first::InitializationStatus& status) { HandleInitCompleteAction(self, status); });
+  }
+}
+
+void GoogleAdManager::HandleInitCompleteAction(Self self, const sdk::first::InitializationStatus&) {
+  OnMainLoop(self, [](GoogleAdManager& adapter) { adapter.RequestBannerAd(); });
+}
+
+// ---- Rewarded videos ----
+
+void GoogleAdManager::ShowRewardedAd() {
+  if (AdIsLoaded()) rewardedAd->Show();
+  else if (DataManager* data = DataManager::dataManager.get()) data->Fail();  // marks the tapped button
+}
+
+void GoogleAdManager::ShowRewardAd(AdType value) {
+  adType = value;
+  ShowRewardedAd();
+}
+
+bool GoogleAdManager::AdIsLoaded() const { return rewardedAd && rewardedAd->IsLoaded(); }
+
+void GoogleAdManager::RewardIsLoaded(engine::Transform& button) {
+  const bool ready = AdIsLoaded();
+  if (auto* control = button.gameObject().GetComponent<engine::Selectable>()) control->SetInteractable(ready);
+  if (engine::GameObject* marker = button.gameObject().FindChild(kWaitingMarker)) marker->SetActive(!ready);
+}
+
+void GoogleAdManager::RequestAndLoadRewardedAd() {
+  rewardedAd = sdk::first::RewardedAd::Create(Unit(kRewardedUnitSetting));
+  Self self(this);
+  auto reports = std::make_shared<Reports>();
+  rewardedAd->OnAdOpening.Subscribe(
+      [self] { OnMainLoop(self, [](GoogleAdManager& adapter) { adapter.HandleRewardedAdOpening(); }); });
+  rewardedAd->OnUserEarnedReward.Subscribe([self, reports](const sdk::first::Reward&) {
+    OnMainLoop(self, [reports](GoogleAdManager& adapter) {
+      if (std::exchange(reports->paid, true)) return;
+      adapter.HandleShowResult();
+    });
+  });
+  rewardedAd->OnAdClosed.Subscribe([self, reports] {
+    OnMainLoop(self, [reports](GoogleAdManager& adapter) {
+      if (std::exchange(reports->closed, true)) return;
+      adapter.HandleRewardedAdClosed();
+    });
+  });
+  rewardedAd->LoadAd(sdk::first::AdRequest::Builder().Build());
+}
+
+void GoogleAdManager::HandleRewardedAdOpening() {
+  t = AdMusic::Position();
+  AdMusic::Stop();
+}
+
+void GoogleAdManager::HandleShowResult() { AdMiddleware::PayReward(adType); }
+
+void GoogleAdManager::HandleRewardedAdClosed() {
+  AdMusic::SetPosition(t);
+  AdMusic::Play();
+  RequestAndLoadRewardedAd();
+}
+
+// ---- Interstitials ----
+
+void GoogleAdManager::ShowInterstitialAd() {
+  RequestAndLoadInterstitialAd();
+  if (!interstitialAd->IsLoaded()) return;  // it shows itself once loaded
+  StopMusicAndFreeze();
+  interstitialAd->Show();
+}
+
+void GoogleAdManager::StopMusicAndFreeze() {
+  t = AdMusic::Position();
+  AdMusic::Stop();
+  engine::Time::SetTimeScale(0);
+}
+
+void GoogleAdManager::RequestAndLoadInterstitialAd() {
+  if (interstitialAd) interstitialAd->Destroy();
+  interstitialAd = sdk::first::InterstitialAd::Create(Unit(kInterstitialUnitSetting));
+  Self self(this);
+  std::weak_ptr<sdk::first::InterstitialAd> weakAd = interstitialAd;
+  auto reports = std::make_shared<Reports>();
+  interstitialAd->OnAdLoaded.Subscribe([self, weakAd] {
+    OnMainLoop(self, [weakAd](GoogleAdManager&) {
+      if (auto ad = weakAd.lock(); ad && !ad->isDestroyed()) ad->Show();
+    });
+  });
+  interstitialAd->OnAdOpening.Subscribe(
+      [self] { OnMainLoop(self, [](GoogleAdManager& adapter) { adapter.InterstitialAdOpening(); }); });
+  interstitialAd->OnAdClosed.Subscribe([self, reports] {
+    OnMainLoop(self, [reports](GoogleAdManager& adapter) {
+      if (std::exchange(reports->closed, true)) return;
+      adapter.DestroyInterstitialAd();
+    });
+  });
+  interstitialAd->LoadAd(sdk::first::AdRequest::Builder().Build());
+}
+
+void GoogleAdManager::InterstitialAdOpening() { AdMusic::Pause(); }
+
+void GoogleAdManager::DestroyInterstitialAd() {
+  engine::Time::SetTimeScale(1);
+  AdMusic::SetPosition(t);
+  if (AdMusic::VoiceOn()) AdMusic::Play();
+  if (interstitialAd) interstitialAd->Destroy();
+  interstitialAd.reset();
+}
+
+// ---- Banner ----
+
+void GoogleAdManager::RequestBannerAd() {
+  if (bannerView) bannerView->Destroy();
+  bannerView = sdk::first::BannerView::Create(Unit(kBannerUnitSetting), sdk::first::AdSize::SmartBanner,
+                                              sdk::first::AdPosition::Bottom);
+  bannerView->LoadAd(sdk::first::AdRequest::Builder().Build());
+}
+
+}  // namespace game

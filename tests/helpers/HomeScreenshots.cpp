@@ -1,0 +1,109 @@
+// Plays a launch as a player sees it and writes three screenshots into a folder: the loading
+// screen, the home hub it leads to, and the level map opened with a tap on its button.
+//   home_screenshots --out DIR [--language en|zh] [--second-hub]
+// The save is in memory: a player part way through the first chapter (with level 25 won for
+// --second-hub), so the hub shows totals, counters and open, locked and starred levels.
+#include <cstdio>
+#include <string>
+
+#include "engine/EngineComponents.h"
+#include "engine/data/BuildList.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/Display.h"
+#include "engine/save/SaveSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/ChapterTotals.h"
+#include "game/core/SaveKeys.h"
+
+namespace {
+
+namespace keys = game::keys;
+
+void SeedProgress(engine::SaveStore& save, bool secondHub) {
+  save.SetInt(keys::kStoryStage, secondHub ? 5 : 2);
+  const int stars[] = {3, 2, 3, 1, 2, 3, 3, 2};
+  const int won = secondHub ? 30 : 8;
+  for (int level = 1; level <= won; ++level) {
+    save.SetString(keys::LevelWon(level), keys::kWonFlag);
+    save.SetInt(keys::LevelStars(level), stars[level % 8]);
+  }
+  game::WriteChapterTotals(save);
+  save.SetInt(keys::kTotalLevel, won + 1);
+  save.SetInt(keys::kFertilizer, secondHub ? 16400 : 1250);
+  save.SetInt(keys::kHeart, secondHub ? 2300 : 340);
+}
+
+void TapAt(engine::Engine& engine, const std::string& path) {
+  engine::GameObject* button = engine::GameObject::Find(path);
+  if (!button) return;
+  glm::vec2 at = button->GetComponent<engine::RectTransform>()->ScreenCenter();
+  auto& input = engine.Get<engine::Input>();
+  input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
+  engine.Frame(1.0 / 60);
+  input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out = ".", language = "en";
+  bool secondHub = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) out = argv[++i];
+    else if (arg == "--language" && i + 1 < argc) language = argv[++i];
+    else if (arg == "--second-hub") secondHub = true;
+  }
+  engine::RegisterEngineComponents();
+  game::RegisterGameComponents();
+  engine::Engine engine;
+  engine.Get<engine::SystemLanguage>().SetOverride(language);
+  SeedProgress(engine::Save(), secondHub);
+  std::string error;
+  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
+    std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
+    return 1;
+  }
+  auto display = engine::Display::Open({}, error);
+  if (!display) {
+    std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
+    return 1;
+  }
+  engine.scenes().LoadScene(0);
+
+  const std::string suffix = "-" + language + ".png";
+  enum class Step { Loading, Home, Map, Done } step = Step::Loading;
+  double stepStarted = 0;
+  auto shoot = [&](const std::string& name) {
+    if (!display->SaveScreenshot(out + "/" + name + suffix, error)) std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
+  };
+  while (step != Step::Done && display->PumpEvents() && engine::Time::unscaledTime() < 30) {
+    engine.Frame(1.0 / 60);
+    const double now = engine::Time::unscaledTime();
+    const std::string& scene = engine.scenes().activeScene().name();
+    if (step == Step::Loading && now >= 1.0) {
+      shoot("loading");
+      step = Step::Home;
+    } else if (step == Step::Home && scene != "Loading") {
+      if (stepStarted == 0) stepStarted = now;
+      if (now - stepStarted >= 1.5) {
+        shoot(secondHub ? "home-two" : "home-one");
+        TapAt(engine, "Canvas/MainPanel/downPanel/Level");
+        stepStarted = now;
+        step = Step::Map;
+      }
+    } else if (step == Step::Map && now - stepStarted >= 1.4) {
+      shoot(secondHub ? "level-map-later" : "level-map");
+      step = Step::Done;
+    }
+    display->Present(false);
+  }
+  return step == Step::Done ? 0 : 1;
+}

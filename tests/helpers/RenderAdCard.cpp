@@ -1,0 +1,69 @@
+// Shows a rewarded video card of the first ad kit over a scene in a window, or writes the frame
+// a few seconds into the card to a PNG:
+//   render_ad_card [--screenshot FILE] [--at SECONDS] [--scenes FOLDER --scene NAME]
+// SECONDS counts from the moment the card opens (default 6: the close button shows). Without a
+// scene the level stand-in of the test fixtures is drawn under the card.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/EngineComponents.h"
+#include "engine/data/JsonSceneSource.h"
+#include "engine/render/Display.h"
+#include "engine/res/AssetLocator.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "game/RegisterGameComponents.h"
+#include "game/ads/AdType.h"
+#include "game/ads/GoogleAdManager.h"
+#include "game/ads/SimulatedAds.h"
+#include "sdk/sim/AdOverlay.h"
+
+int main(int argc, char** argv) {
+  std::string screenshot, folder = PRICKLY_TEST_FIXTURES "/ads", scene = "LevelStandIn";
+  double at = 6;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string arg = argv[i];
+    if (arg == "--screenshot") screenshot = argv[i + 1];
+    else if (arg == "--at") at = std::stod(argv[i + 1]);
+    else if (arg == "--scenes") folder = argv[i + 1];
+    else if (arg == "--scene") scene = argv[i + 1];
+  }
+  engine::RegisterEngineComponents();
+  game::RegisterGameComponents();
+  engine::Engine engine;
+  std::string error;
+  auto display = engine::Display::Open({}, error);
+  if (!display) {
+    std::fprintf(stderr, "render_ad_card: %s\n", error.c_str());
+    return 1;
+  }
+  auto files = engine::AssetLocator::FromFolders({PRICKLY_GENERATED_ASSETS, PRICKLY_SOURCE_ASSETS, folder});
+  engine.scenes().SetBuildList({scene});
+  engine.scenes().SetSource(std::make_shared<engine::JsonSceneSource>(files));
+  engine.scenes().LoadScene(scene);
+  game::SimulatedAds::Install({"latency=0.2,events=main", "", false});
+  auto* ads = engine::GameObject::Create("Google")->AddComponent<game::GoogleAdManager>();
+
+  double openedAt = -1;
+  while (display->PumpEvents()) {
+    engine.Frame(1.0 / 60.0);
+    if (openedAt < 0 && ads->AdIsLoaded()) {
+      ads->adType = game::AdType::coin;
+      ads->ShowRewardedAd();
+      openedAt = engine::Time::unscaledTime();
+    }
+    if (!screenshot.empty() && openedAt >= 0 && engine::Time::unscaledTime() - openedAt >= at - 1e-9) {
+      if (!display->SaveScreenshot(screenshot, error)) {
+        std::fprintf(stderr, "render_ad_card: %s\n", error.c_str());
+        return 1;
+      }
+      return 0;
+    }
+    display->Present(screenshot.empty());
+    if (openedAt >= 0 && !sdk::sim::AdOverlay::Current().isCovered()) break;
+  }
+  return 0;
+}
