@@ -28,27 +28,26 @@ void WriteFrame(engine::SaveStore& store, int frame) {
   for (int i = 0; i < kKeysPerFrame; ++i) store.SetInt("key" + std::to_string(i), frame);
 }
 
-void CommitFrame(benchmark::State& state) {
+// Writes one frame's keys into a fresh store, then saves them the way `save` does, per iteration.
+template <class Save>
+void FramesSavedBy(benchmark::State& state, Save save) {
   BenchFolder folder;
   engine::SaveStore store;
   store.Open(folder.path);
   int frame = 0;
   for (auto _ : state) {
     WriteFrame(store, ++frame);
-    store.CommitFrame();
+    save(store);
   }
+}
+
+void CommitFrame(benchmark::State& state) {
+  FramesSavedBy(state, [](engine::SaveStore& store) { store.CommitFrame(); });
 }
 BENCHMARK(CommitFrame)->Unit(benchmark::kMicrosecond);
 
 void FlushAfterAFrame(benchmark::State& state) {
-  BenchFolder folder;
-  engine::SaveStore store;
-  store.Open(folder.path);
-  int frame = 0;
-  for (auto _ : state) {
-    WriteFrame(store, ++frame);
-    store.Flush();
-  }
+  FramesSavedBy(state, [](engine::SaveStore& store) { store.Flush(); });
 }
 BENCHMARK(FlushAfterAFrame)->Unit(benchmark::kMicrosecond);
 

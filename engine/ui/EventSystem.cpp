@@ -121,6 +121,18 @@ void EventSystem::Down(const PointerInput& input) {
                                 [&](PotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
+bool EventSystem::Follow(Tracked& t, const PointerInput& input) {
+  PointerEventData& e = t.data;
+  e.delta = input.position - e.position;
+  e.position = input.position;
+  GameObject* hit = HitAt(input.position, t);
+  e.pointerCurrent = hit;
+  hover_[input.pointerId] = hit != nullptr;
+  bool beyondThreshold = glm::length(input.position - e.pressPosition) >= dragThreshold;
+  if (beyondThreshold) t.worldTap = false;
+  return beyondThreshold;
+}
+
 void EventSystem::Move(const PointerInput& input) {
   auto it = pointers_.find(input.pointerId);
   if (it == pointers_.end()) {
@@ -130,13 +142,7 @@ void EventSystem::Move(const PointerInput& input) {
   }
   Tracked& t = it->second;
   PointerEventData& e = t.data;
-  e.delta = input.position - e.position;
-  e.position = input.position;
-  GameObject* hit = HitAt(input.position, t);
-  e.pointerCurrent = hit;
-  hover_[input.pointerId] = hit != nullptr;
-  bool beyondThreshold = glm::length(input.position - e.pressPosition) >= dragThreshold;
-  if (beyondThreshold) t.worldTap = false;
+  bool beyondThreshold = Follow(t, input);
   if (e.pointerDrag && !e.dragging && beyondThreshold) {
     Execute<BeginDragHandler>(e.pointerDrag.get(), [&](BeginDragHandler& h) { h.OnBeginDrag(e); });
     e.dragging = true;
@@ -155,12 +161,8 @@ void EventSystem::Up(const PointerInput& input) {
   Tracked t = it->second;
   pointers_.erase(it);
   PointerEventData& e = t.data;
-  e.delta = input.position - e.position;
-  e.position = input.position;
-  GameObject* hit = HitAt(input.position, t);
-  e.pointerCurrent = hit;
-  hover_[input.pointerId] = hit != nullptr;
-  if (glm::length(input.position - e.pressPosition) >= dragThreshold) t.worldTap = false;
+  Follow(t, input);
+  GameObject* hit = e.pointerCurrent.get();
 
   GameObject* press = e.pointerPress.get();
   Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(e); });

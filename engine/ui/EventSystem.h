@@ -64,6 +64,9 @@ class EventSystem : public Subsystem, public PointerListener {
     bool worldTap = false;
   };
   GameObject* HitAt(const glm::vec2& position, const Tracked& t);
+  // Follows a held pointer to input's position: delta, current hit and hover. Returns whether it
+  // is now past the drag threshold (which ends a 3D tap).
+  bool Follow(Tracked& t, const PointerInput& input);
   void Down(const PointerInput& input);
   void Move(const PointerInput& input);
   void Up(const PointerInput& input);
