@@ -81,8 +81,9 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(std::string name, int index,
     std::string error;
     op->result_ = source->Prepare(op->sceneName_, error);
     op->error_ = error;
-    op->progress_ = 0.9f;
+    // Prepared first: whoever sees the progress reach 0.9 must find the load ready to activate.
     op->prepared_ = true;
+    op->progress_ = 0.9f;
   };
   if (background) op->worker_ = std::thread(prepare);
   else prepare();
