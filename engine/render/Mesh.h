@@ -28,12 +28,15 @@ class Mesh : public DeviceResource {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;  // triangles
 
+  // Cached per version: the renderer asks for every part every frame. Call Touch() after editing.
   Bounds bounds() const;
   void Touch() { ++version_; }
   std::uint64_t version() const { return version_; }
 
  private:
   std::uint64_t version_ = 1;
+  mutable std::uint64_t boundsVersion_ = 0;
+  mutable Bounds bounds_;
 };
 
 }  // namespace engine
