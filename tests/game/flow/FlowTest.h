@@ -1,9 +1,9 @@
 #pragma once
 // The whole game as a phone starts it: the real build list and scene files, the loading scene's
 // long-lived services, and a player's fingers on the screen (taps and drags through the input
-// layer, found by the event system as a touch would be). Advertisements never fill and the
-// configuration server never answers, so no card ever covers the game and every run goes the same
-// way; the story's and the home hub's own tests cover what a video pays.
+// layer, found by the event system as a touch would be). The configuration server never answers,
+// so the first network serves; its advertisements never fill unless a test says otherwise, so no
+// card covers the game and every run goes the same way.
 #include <string>
 
 #include "../home/HubTest.h"
@@ -29,8 +29,10 @@ class FlowTest : public HubTest {
     // Nothing listens on the discard port: the request fails at once and the first network is
     // chosen, as when a phone is offline.
     engine.Get<engine::Settings>().Override("adConfigServer", "http://127.0.0.1:9");
-    ASSERT_EQ(SimulatedAds::Install({"fill=never", "fill=never", true}), "");
+    ASSERT_EQ(SimulatedAds::Install({AdKitSettings(), AdKitSettings(), true}), "");
   }
+  // How both stand-in ad kits behave (see KitSettingsText).
+  virtual std::string AdKitSettings() const { return "fill=never"; }
 
   // Starts the game at build index 0 and runs until the loading scene has handed over.
   void Launch() {
