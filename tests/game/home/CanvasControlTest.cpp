@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/home/CanvasControl.h"
+#include "game/home/ShopController.h"
 #include "game/level/Move.h"
 
 namespace game::testing {
@@ -185,6 +187,42 @@ TEST_F(HomeScreenTest, APayoutThatCrossesTenThousandShowsTheShortFormAtOnce) {
     }
     RunFor(0.3);
     EXPECT_EQ(fertilizer(), after) << before;
+  }
+}
+
+// After a fertilizer video the shop's price face follows the new total, for the skin selected in
+// the shop whatever way that skin unlocks: the price text turns cream and the price button takes
+// taps when the total reaches the price, dark red and refusing taps when it does not.
+TEST_F(HomeScreenTest, APayoutRetintsTheShopsPriceForTheSelectedSkin) {
+  const glm::vec4 cream{1.0f, 0.9764706f, 0.8117647f, 1.0f};
+  const glm::vec4 red{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
+  struct Case {
+    int skin;         // its price: 1000 for skin 4, 3000 for skin 2, 1 (never charged) for skin 5
+    int fertilizer;   // before the video's 200
+    bool affordable;
+  };
+  const Case cases[] = {{4, 800, true}, {4, 799, false}, {2, 800, false}, {5, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("skin " + std::to_string(c.skin) + " with " + std::to_string(c.fertilizer));
+    save().SetInt(keys::kFertilizer, c.fertilizer);
+    OpenHome();
+    engine::GameObject* shopObject = engine::GameObject::Create("Shop");
+    engine::GameObject* unlock = engine::GameObject::Create("unlockBtn", shopObject);
+    engine::GameObject* priceButton = engine::GameObject::Create("price", unlock);
+    auto* button = priceButton->AddComponent<engine::Button>();
+    engine::GameObject::Create("icon", priceButton);
+    auto* price = engine::GameObject::Create("amount", priceButton)->AddComponent<engine::Text>();
+    button->SetInteractable(!c.affordable);
+    price->color = c.affordable ? red : cream;
+    auto* shop = shopObject->AddComponent<ShopController>();
+    shop->unlockBtn = unlock;
+    shop->selectingSkinNum = c.skin;
+
+    Tap("Canvas/fertilizer/add");
+    Tap("Canvas/AddFertilizerPanel/Card/Video");
+    home().GetAddAds();
+    EXPECT_EQ(price->color, c.affordable ? cream : red);
+    EXPECT_EQ(button->interactable, c.affordable);
   }
 }
 
