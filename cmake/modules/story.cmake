@@ -1,9 +1,8 @@
-# Story and tutorial: a helper that plays the first level's story in a window with a player's
-# taps and writes a moment of it to a PNG (the README's screenshots come from it):
+# Story and tutorial: a helper that plays a fresh install's first level and its story in a window
+# with a player's taps and writes a moment of it to a PNG (the README's screenshots come from it):
 #   xvfb-run -a -s "-screen 0 1920x1080x24" build/<preset>/story_shots --shot dialogue --language zh --out d.png
 add_executable(story_shots tests/helpers/StoryShots.cpp)
 target_link_libraries(story_shots PRIVATE game)
-target_compile_definitions(story_shots PRIVATE STORY_SHOTS_SCENES="${CMAKE_SOURCE_DIR}/tests/helpers/story")
 add_dependencies(story_shots assets)
 
 if(PRICKLY_TESTS AND XVFB_RUN)

@@ -1,32 +1,29 @@
-// Plays the first level's story on a fresh install in a window, with a player's taps, and writes
-// one moment of it to a PNG:
+// Plays a fresh install in a window as a new player does (the loading scene, then the real level
+// 1 and its story) with a player's taps, and writes one moment of it to a PNG:
 //   story_shots --shot narration|dialogue|help|hints --language en|zh --out FILE
 // narration: the opening dialogue's first line (narration), typed out;
 // dialogue: the goldfish's first line of the opening dialogue, typed out;
 // help:     the help panel that follows the dialogue, fully open;
 // hints:    the level with the first tutorial hints, after the help has closed.
-// The level is a garden backdrop with a bare HUD (tests/helpers/story/scenes/1.json).
+// The save is in memory and starts empty; advertisements never fill, so no card covers a shot.
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/EngineComponents.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/data/JsonSceneSource.h"
+#include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Display.h"
-#include "engine/res/Resources.h"
-#include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StringTable.h"
 #include "game/RegisterGameComponents.h"
-#include "game/core/AudioManager.h"
-#include "game/core/DataManager.h"
-#include "game/core/SaveKeys.h"
+#include "game/ads/SimulatedAds.h"
 #include "game/story/Plot.h"
 
 namespace {
@@ -84,25 +81,16 @@ Shot ReadArguments(int argc, char** argv) {
   return shot;
 }
 
-void StartServices(engine::Engine& engine, bool chinese) {
-  engine::GameObject* data = engine::GameObject::Create("Data");
-  auto* manager = data->AddComponent<game::DataManager>();
-  engine::GameObject* sound = engine::GameObject::Create("Sound");
-  sound->AddComponent<game::AudioManager>()->SoundPlayer = sound->AddComponent<engine::AudioSource>();
-  engine::GameObject::DontDestroyOnLoad(sound);
-  engine.Frame(kFrame);
-  manager->languageIsChinese = chinese;
-  engine.Get<engine::StringTable>().SetLanguage(chinese ? "Chinese" : "English");
-}
-
-void LoadFirstLevel(engine::Engine& engine) {
-  auto files = engine::AssetLocator::FromFolders(
-      {STORY_SHOTS_SCENES, PRICKLY_GENERATED_ASSETS, PRICKLY_SOURCE_ASSETS});
-  engine.Get<engine::Resources>().SetLocator(files);
-  engine::Save().SetInt(game::keys::kStoryStage, 1);
-  engine.scenes().SetBuildList({"1"});
-  engine.scenes().SetSource(std::make_shared<engine::JsonSceneSource>(files));
-  engine.scenes().LoadScene("1");
+// The game as it starts on a phone: the build list, the loading scene at index 0. The
+// configuration server's discard port answers nothing, so the first network is chosen at once.
+bool Launch(engine::Engine& engine, const Shot& shot, std::string& error) {
+  engine.Get<engine::SystemLanguage>().SetOverride(shot.chinese ? "zh" : "en");
+  engine.Get<engine::Settings>().Override("adConfigServer", "http://127.0.0.1:9");
+  error = game::SimulatedAds::Install({"fill=never", "fill=never", true});
+  if (!error.empty()) return false;
+  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) return false;
+  engine.scenes().LoadScene(0);
+  return true;
 }
 
 bool IsOpen(const char* path) {
@@ -123,11 +111,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "story_shots: %s\n", error.c_str());
     return 1;
   }
-  StartServices(engine, shot.chinese);
-  LoadFirstLevel(engine);
+  if (!Launch(engine, shot, error)) {
+    std::fprintf(stderr, "story_shots: %s\n", error.c_str());
+    return 1;
+  }
   Player player(engine, *display);
+  player.Until([&] { return engine.scenes().activeScene().name() == "1"; });
   player.Frames(2);
-  engine::GameObject* opening = engine::GameObject::Find("StoryPanel/StoryCanvas/PlotPanel/Plot01");
+  engine::GameObject* opening = engine::GameObject::Find("Level/StoryPanel/StoryCanvas/PlotPanel/Plot01");
   if (!opening) {
     std::fprintf(stderr, "story_shots: the opening dialogue did not open\n");
     return 1;
@@ -149,8 +140,8 @@ int main(int argc, char** argv) {
     });
     player.Frames(80);
     if (shot.what == "hints") {
-      player.TapOn("StoryPanel/HelpCanvas/HelpPanel/Page/Close");
-      player.Until([] { return !IsOpen("StoryPanel/HelpCanvas/HelpPanel"); });
+      player.TapOn("Level/StoryPanel/HelpCanvas/HelpPanel/Page/Close");
+      player.Until([] { return !IsOpen("Level/StoryPanel/HelpCanvas/HelpPanel"); });
     }
   }
   player.Frames(10);
