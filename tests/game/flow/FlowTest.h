@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../home/HubTest.h"
+#include "../story/DialogueOnScreen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/EventSystem.h"
@@ -86,13 +87,7 @@ class FlowTest : public HubTest {
   }
 
   // The dialogue on screen in a level, or "" when none is.
-  std::string OpenDialogue() {
-    engine::GameObject* panel = At(kPlotPanel);
-    if (!panel || !panel->activeInHierarchy()) return "";
-    for (size_t i = 0; i < panel->childCount(); ++i)
-      if (panel->child(i)->activeSelf()) return panel->child(i)->name;
-    return "";
-  }
+  std::string OpenDialogue() { return story_test::DialogueOnScreen(At(kPlotPanel)); }
   // Taps the middle of the screen until the dialogue on screen has ended; returns the taps.
   int TapThroughDialogue() {
     const glm::vec2 middle{960, 540};

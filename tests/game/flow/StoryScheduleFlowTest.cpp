@@ -3,6 +3,7 @@
 // the story levels and their neighbours.
 #include <string>
 
+#include "../story/DialogueOnScreen.h"
 #include "../support/GameTest.h"
 #include "engine/scene/Time.h"
 #include "game/core/SaveKeys.h"
@@ -17,13 +18,7 @@ constexpr const char* kPlotPanel = "Level/StoryPanel/StoryCanvas/PlotPanel";
 class StoryScheduleFlowTest : public GameTest {
  protected:
   bool Shown(const std::string& path) { return At(path) && At(path)->activeInHierarchy(); }
-  std::string OpenDialogue() {
-    engine::GameObject* panel = At(kPlotPanel);
-    if (!panel || !panel->activeInHierarchy()) return "";
-    for (size_t i = 0; i < panel->childCount(); ++i)
-      if (panel->child(i)->activeSelf()) return panel->child(i)->name;
-    return "";
-  }
+  std::string OpenDialogue() { return story_test::DialogueOnScreen(At(kPlotPanel)); }
   void Open(const std::string& level, int stage) {
     save().SetInt(keys::kStoryStage, stage);
     ASSERT_TRUE(LoadScene(level, "StoryLevel"));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/support/MemoryAssetSource.h"
+#include "DialogueOnScreen.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -141,13 +142,7 @@ class StoryTest : public ::testing::Test {
   static constexpr const char* kPlotPanel = "StoryPanel/StoryCanvas/PlotPanel";
   engine::GameObject* Dialogue(const std::string& name) { return At(std::string(kPlotPanel) + "/" + name); }
   // The dialogue on screen, or "" when none is.
-  std::string OpenDialogue() {
-    engine::GameObject* panel = At(kPlotPanel);
-    if (!panel || !panel->activeInHierarchy()) return "";
-    for (size_t i = 0; i < panel->childCount(); ++i)
-      if (panel->child(i)->activeSelf()) return panel->child(i)->name;
-    return "";
-  }
+  std::string OpenDialogue() { return DialogueOnScreen(At(kPlotPanel)); }
   // Taps until the dialogue on screen has ended; returns how many taps it took.
   int TapThrough() {
     int taps = 0;
