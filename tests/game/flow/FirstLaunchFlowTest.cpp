@@ -4,11 +4,13 @@
 // dialogue before the result, and the result's home button opens the home hub in the player's
 // language.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "FlowTest.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/ui/Button.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/level/PlayerControl.h"
 #include "game/story/Plot.h"
@@ -149,8 +151,16 @@ TEST_P(FirstLaunchFlowTest, FromTheLoadingSceneThroughTheFirstLevelsStoryToTheHo
   EXPECT_TRUE(Shown(std::string(kHud) + "/WinPanel"));
   EXPECT_EQ(save().GetString(keys::LevelWon(1)), keys::kWonFlag);
 
-  // The result's home button leaves the first story behind and opens the hub in this language.
+  // The result's home button leaves the first story behind and opens the hub in this language;
+  // on this first result it is the only way on.
   RunFor(6);
+  const std::string card = std::string(kHud) + "/WinPanel/Victory";
+  for (const char* button : {"/Restart", "/Next"}) {
+    auto* other = ComponentAt<engine::Button>(card + button);
+    ASSERT_TRUE(other) << button;
+    EXPECT_FALSE(other->interactable) << button;
+  }
+  EXPECT_TRUE(Shown(card + "/Home/Hint"));
   TapAt(CentreOf(std::string(kHud) + "/WinPanel/Victory/Home"));
   ASSERT_TRUE(WaitForScene(language.home));
   EXPECT_EQ(save().GetInt(keys::kStoryStage), 2);
