@@ -21,6 +21,7 @@ namespace {
 // Where a thumb rests in the joystick's touch area, in screen pixels.
 constexpr glm::vec2 kStickRest{300, 260};
 constexpr float kStickPush = 90;
+constexpr int kSkins = 12;
 // A scene with no story, so nothing stops the hero walking.
 constexpr const char* kSceneName = "7";
 
@@ -64,7 +65,7 @@ TEST_F(HeroSkinTest, TheHeroWearsTheSkinTheSaveMarksWornAndOnlyThatOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("worn skin " + std::to_string(c.worn));
-    for (int skin = 0; skin < 12; ++skin) save().DeleteKey(keys::Skin(skin));
+    for (int skin = 0; skin < kSkins; ++skin) save().DeleteKey(keys::Skin(skin));
     for (auto [skin, state] : c.saved) save().SetInt(keys::Skin(skin), state);
     PlayLevelPrefab();
     EXPECT_EQ(SkinModel(), "Models/Cactus/" + std::to_string(c.worn));
