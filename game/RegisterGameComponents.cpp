@@ -15,6 +15,7 @@
 #include "game/home/LevelSelect.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CameraControl.h"
+#include "game/level/CreatingModels.h"
 #include "game/level/CurrentQuest.h"
 #include "game/level/DragBgController.h"
 #include "game/level/DrogController.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents() {
   registry.Register<UIControl>("UIControl");
   registry.Register<FailWait>("FailWait");
   registry.Register<PlayerControl>("PlayerControl");
+  registry.Register<CreatingModels>("CreatingModels");
   registry.Register<Move>("Move");
   registry.Register<PlayerBloodControl>("PlayerBloodControl");
   registry.Register<EnemyBloodControl>("EnemyBloodControl");

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/res/GltfFile.h"
+#include "engine/res/GltfSpace.h"
 
 namespace engine {
 namespace {
@@ -84,8 +85,11 @@ bool ReadKeys(const tinygltf::Model& model, const tinygltf::AnimationSampler& sa
   channel.times = *times;
   for (size_t k = 0; k < times->size(); ++k) {
     const float* v = &(*values)[(k * perKey + (cubic ? 1 : 0)) * width];
+    // Keys come into the engine's space as the model's nodes do; a scale needs no mirroring.
     if (width == 4)
-      channel.rotations.push_back(glm::normalize(glm::quat(v[3], v[0], v[1], v[2])));
+      channel.rotations.push_back(GltfSpace::Rotation(glm::normalize(glm::quat(v[3], v[0], v[1], v[2]))));
+    else if (channel.property == AnimatedProperty::Position)
+      channel.vectors.push_back(GltfSpace::Vector({v[0], v[1], v[2]}));
     else
       channel.vectors.emplace_back(v[0], v[1], v[2]);
   }

@@ -2,12 +2,15 @@
 
 #include <tiny_gltf.h>
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/res/GltfSpace.h"
 
 namespace engine {
 namespace {
@@ -76,9 +79,9 @@ class AccessorReader {
   int stride_ = 0;
 };
 
-// A node given as a matrix is split into translation, rotation and scale (glTF allows no shear
-// there, and a mirror becomes a negative x scale); a matrix with a zero scale keeps the identity
-// rotation.
+// A node given as a matrix (already in the engine's space) is split into translation, rotation
+// and scale (glTF allows no shear there, and a mirror becomes a negative x scale); a matrix with a
+// zero scale keeps the identity rotation.
 NodePose NodeRestPose(const tinygltf::Node& node, const glm::mat4& matrix) {
   NodePose pose;
   if (node.matrix.size() == 16) {
@@ -92,11 +95,12 @@ NodePose NodeRestPose(const tinygltf::Node& node, const glm::mat4& matrix) {
     }
     return pose;
   }
-  if (node.translation.size() == 3) pose.position = {node.translation[0], node.translation[1], node.translation[2]};
+  if (node.translation.size() == 3)
+    pose.position = GltfSpace::Vector({node.translation[0], node.translation[1], node.translation[2]});
   if (node.scale.size() == 3) pose.scale = {node.scale[0], node.scale[1], node.scale[2]};
   if (node.rotation.size() == 4)
-    pose.rotation = glm::normalize(
-        glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2])));
+    pose.rotation = GltfSpace::Rotation(glm::normalize(
+        glm::quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2]))));
   return pose;
 }
 
@@ -104,7 +108,7 @@ glm::mat4 NodeMatrix(const tinygltf::Node& node) {
   if (node.matrix.size() == 16) {
     glm::mat4 m;
     for (int i = 0; i < 16; ++i) glm::value_ptr(m)[i] = float(node.matrix[i]);
-    return m;
+    return GltfSpace::Matrix(m);
   }
   const NodePose pose = NodeRestPose(node, glm::mat4(1.0f));
   return glm::translate(glm::mat4(1.0f), pose.position) * glm::mat4_cast(pose.rotation) *
@@ -178,8 +182,8 @@ bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& p, Me
   mesh.vertices.resize(n);
   for (size_t i = 0; i < n; ++i) {
     MeshVertex& v = mesh.vertices[i];
-    v.position = glm::vec3(positions.Get(i));
-    if (normals.count() == n) v.normal = glm::vec3(normals.Get(i));
+    v.position = GltfSpace::Vector(glm::vec3(positions.Get(i)));
+    if (normals.count() == n) v.normal = GltfSpace::Vector(glm::vec3(normals.Get(i)));
     if (colors.count() == n) v.color = glm::u8vec4(glm::clamp(colors.Get(i, glm::vec4(1)), 0.0f, 1.0f) * 255.0f + 0.5f);
     if (uvs.count() == n) v.uv = glm::vec2(uvs.Get(i));
   }
@@ -197,6 +201,8 @@ bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& p, Me
     for (size_t i = 0; i < n; ++i) mesh.indices.push_back(std::uint32_t(i));
   }
   mesh.indices.resize(mesh.indices.size() / 3 * 3);
+  // The mirror into the engine's space turns the winding round; swapping two corners turns it back.
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
   if (normals.count() != n) FlatNormals(mesh);
   return true;
 }

@@ -53,6 +53,9 @@ void DataManager::Awake() {
 void DataManager::Start() {
   skinUnlockWay = kSkinUnlockWays;
   skinPrice = kSkinPrices;
+  // The shop sets the worn skin on every visit of the hub; until then (a launch straight into a
+  // level) the save says which skin the hero wears.
+  usingSkinNum = SavedWornSkin();
   GetLanguage();
 }
 
@@ -80,6 +83,12 @@ void DataManager::ReplaceUsingSkinData(int lastSkinNum, int newSkinNum) {
 }
 
 int DataManager::ReadSkinData(int skinNum) const { return engine::Save().GetInt(keys::Skin(skinNum)); }
+
+int DataManager::SavedWornSkin() {
+  for (int skin = 0; skin < static_cast<int>(kSkinUnlockWays.size()); ++skin)
+    if (engine::Save().GetInt(keys::Skin(skin)) == kSkinWorn) return skin;
+  return 0;
+}
 
 void DataManager::InitializaUsingSkinData() { engine::Save().SetInt(keys::Skin(0), kSkinWorn); }
 

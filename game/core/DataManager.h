@@ -48,6 +48,9 @@ class DataManager : public engine::Component {
   void SaveUnlockSkinData(int skinNum);
   void ReplaceUsingSkinData(int lastSkinNum, int newSkinNum);
   int ReadSkinData(int skinNum) const;
+  // The lowest skin number saved as worn; 0 when none is (a game that never wore a skin wears
+  // the first).
+  static int SavedWornSkin();
   void InitializaUsingSkinData();
   // Rolls `text` from startValue up to endValue over `time` seconds, in whole numbers.
   void FertilizerDigitalScrolling(engine::Text& text, int startValue, int endValue, float time);

@@ -73,7 +73,8 @@ void PlayerControl::Awake() {
 
 void PlayerControl::Start() {
   LivingEntity::Start();
-  ani = _anim = gameObject().GetComponent<engine::Animator>();
+  // In a level the animator is the worn skin's, placed under the hero when it was created.
+  ani = _anim = gameObject().GetComponentInChildren<engine::Animator>();
   engine::GameObject* knob = SceneSearch::FindPath("ForwardRocker/Core");
   touch = knob ? knob->GetComponent<DrogController>() : nullptr;
   cam = engine::GameObject::FindWithTag("MainCamera");

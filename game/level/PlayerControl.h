@@ -32,6 +32,7 @@ class PlayerControl : public LivingEntity {
 
   static inline engine::Ref<PlayerControl> playerControl;
 
+  // The animator that shows the hero: its own, or else the worn skin's under it (CreatingModels).
   engine::Ref<engine::Animator> _anim;
   engine::Ref<DrogController> touch;
   engine::Ref<engine::GameObject> cam;

@@ -157,10 +157,12 @@ TEST_F(GltfClipReaderTest, ReadsTheAnimationsOfBinaryAndTextModels) {
     EXPECT_FLOAT_EQ(walk->duration(), 1.0f);
     EXPECT_EQ(walk->channels()[0].part, "Body");
     EXPECT_NEAR(AnimationClip::SampleVector(walk->channels()[0], 0.25f).y, 0.25f, 1e-5);
-    EXPECT_NEAR(YawOf(AnimationClip::SampleRotation(walk->channels()[1], 0.5f)), 45.0f, 1e-2);
+    // The file is right-handed, the engine left-handed: turns about Y and moves along X come in
+    // mirrored.
+    EXPECT_NEAR(YawOf(AnimationClip::SampleRotation(walk->channels()[1], 0.5f)), -45.0f, 1e-2);
     auto hit = clips->Find("hit");
     EXPECT_EQ(AnimationClip::SampleVector(hit->channels()[0], 0.4f), glm::vec3(1)) << "step keys hold";
-    EXPECT_NEAR(AnimationClip::SampleVector(hit->channels()[1], 0.5f).x, 2.0f, 1e-5) << "cubic keys by value";
+    EXPECT_NEAR(AnimationClip::SampleVector(hit->channels()[1], 0.5f).x, -2.0f, 1e-5) << "cubic keys by value";
   }
 }
 

@@ -1,5 +1,7 @@
-// A model's nodes carry their rest poses as the file gives them, and the objects a renderer makes
-// for its nodes start there, also a hidden (scale 0) or mirrored one.
+// A model's nodes carry their rest poses as the file gives them, brought from the file's
+// right-handed space into the engine's left-handed one (mirrored in X), and the objects a renderer
+// makes for its nodes start there, also a hidden (scale 0) or mirrored one. A mesh comes in
+// mirrored the same way and still faces outwards.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -65,16 +67,17 @@ TEST_F(ModelNodePoseTest, NodesKeepTheirRestPoseAsGivenOrSplitFromTheirMatrix) {
   auto model = Model::Load("Models/Hero");
   ASSERT_TRUE(model);
   ASSERT_EQ(model->nodes.size(), 4u);
-  const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-  ExpectPose(model->nodes[1].rest, {0.5f, 1, 0}, quarterTurn, {1, 2, 1});
+  // The file's quarter turn to the left is a quarter turn to the right in the mirror.
+  const glm::quat quarterTurn = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+  ExpectPose(model->nodes[1].rest, {-0.5f, 1, 0}, quarterTurn, {1, 2, 1});
   ExpectPose(model->nodes[2].rest, {0, 0.9f, 0}, glm::quat(1, 0, 0, 0), {0, 0, 0});
-  ExpectPose(model->nodes[3].rest, {-0.2f, 0, 0.1f}, glm::quat(1, 0, 0, 0), {-2, 2, 2});
+  ExpectPose(model->nodes[3].rest, {0.2f, 0, 0.1f}, glm::quat(1, 0, 0, 0), {-2, 2, 2});
 }
 
 TEST_F(ModelNodePoseTest, NodeObjectsStartAtTheRestPoseEvenWhenHiddenOrMirrored) {
   GameObject* rig = Rig();
   const engine::Transform& arm = rig->FindChild("Hero/Arm")->transform();
-  EXPECT_EQ(arm.localPosition, glm::vec3(0.5f, 1, 0));
+  EXPECT_EQ(arm.localPosition, glm::vec3(-0.5f, 1, 0));
   EXPECT_EQ(arm.localScale, glm::vec3(1, 2, 1));
   const engine::Transform& bubble = rig->FindChild("Hero/Bubble")->transform();
   EXPECT_EQ(bubble.localScale, glm::vec3(0));

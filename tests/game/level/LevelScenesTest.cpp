@@ -21,7 +21,7 @@ const std::vector<std::string> kPrefabPaths = {
     "Level/Objects/Canvas/GetPanel/Skin",     "Level/Objects/Canvas/ForwardRocker/Core",
     "Level/Objects/Canvas/TouchArea",         "Level/Objects/Canvas/CameraArea",
     "Level/Objects/Canvas/Attack/Cooldown",   "Level/Objects/Canvas/ShieldButton",
-    "Level/Objects/Hero/shield",              "Level/Objects/Hero/body/visual angle/firePoint",
+    "Level/Objects/Hero/HealthBar",
     "Level/Objects/CameraRig",                "Level/Audio/Music",
     "Level/Audio/Sound",                      "Level/StoryPanel/StoryCanvas/PlotPanel",
     "Level/StoryPanel/HelpCanvas/HelpPanel",  "Level/Objects/Canvas/TutorialHints",
