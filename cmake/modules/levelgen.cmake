@@ -27,3 +27,49 @@ add_custom_command(
   VERBATIM)
 add_custom_target(level_scenes DEPENDS ${GENERATED_LEVEL_SCENES})
 add_dependencies(assets level_scenes)
+
+# levelcheck loads every level through the engine and the game's components and fails the build
+# when one has no goal tagged "Water", no way to it on the baked navigation mesh (a boss gate
+# counts as open; the boss itself must be reachable), or quest tasks that are missing or cannot
+# be earned.
+file(GLOB LEVELCHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/levelcheck/*.cpp)
+list(FILTER LEVELCHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(levelcheck_core STATIC ${LEVELCHECK_SOURCES})
+target_include_directories(levelcheck_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/levelcheck)
+target_link_libraries(levelcheck_core PUBLIC game)
+add_executable(levelcheck ${CMAKE_SOURCE_DIR}/tools/levelcheck/main.cpp)
+target_link_libraries(levelcheck PRIVATE levelcheck_core)
+
+set(CHECKED_LEVELS)
+foreach(level RANGE 1 36)
+  list(APPEND CHECKED_LEVELS ${level})
+endforeach()
+file(GLOB SOURCE_LEVEL_SCENES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
+file(GLOB_RECURSE LEVEL_PREFABS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Prefabs/*.json)
+set(LEVELCHECK_STAMP ${CMAKE_BINARY_DIR}/levelcheck.stamp)
+add_custom_command(
+  OUTPUT ${LEVELCHECK_STAMP}
+  COMMAND levelcheck --stamp ${LEVELCHECK_STAMP} ${CHECKED_LEVELS}
+  DEPENDS levelcheck ${GENERATED_LEVEL_SCENES} ${SOURCE_LEVEL_SCENES} ${LEVEL_PREFABS}
+  COMMENT "Checking levels 1-36: goal, way to it, quest tasks"
+  VERBATIM)
+add_custom_target(level_check ALL DEPENDS ${LEVELCHECK_STAMP})
+add_dependencies(level_check level_scenes)
+
+if(PRICKLY_TESTS)
+  file(GLOB_RECURSE LEVELCHECK_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/levelcheck/*.cpp)
+  add_executable(levelcheck_tests ${LEVELCHECK_TEST_SOURCES})
+  target_link_libraries(levelcheck_tests PRIVATE levelcheck_core GTest::gtest_main)
+  target_compile_definitions(levelcheck_tests PRIVATE LEVELCHECK_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/levelcheck")
+  add_dependencies(levelcheck_tests assets)
+  gtest_discover_tests(levelcheck_tests DISCOVERY_TIMEOUT 60)
+  # The tool itself: a broken level fails it with a message naming level and fault.
+  add_test(NAME levelcheck.fails_on_a_broken_level
+           COMMAND levelcheck --root ${CMAKE_SOURCE_DIR}/tests/fixtures/levelcheck sound no_water)
+  set_tests_properties(levelcheck.fails_on_a_broken_level PROPERTIES
+    WILL_FAIL TRUE)
+  add_test(NAME levelcheck.names_level_and_fault
+           COMMAND levelcheck --root ${CMAKE_SOURCE_DIR}/tests/fixtures/levelcheck no_water)
+  set_tests_properties(levelcheck.names_level_and_fault PROPERTIES
+    PASS_REGULAR_EXPRESSION "levelcheck: level no_water: no goal: no object is tagged \"Water\"")
+endif()
