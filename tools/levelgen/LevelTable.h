@@ -35,6 +35,11 @@ struct Theme {
   glm::vec3 goalSize{8.0f, 6.0f, 8.0f};
   int goalLayer = 12;
   glm::vec3 sunRotation{50.0f, -30.0f, 0.0f};
+  // Navigation mesh bake: a wide agent keeps the paths that walkers follow well clear of wall
+  // ends, where a walker that cuts a corner would stick.
+  float navCellSize = 1.0f;
+  float navCellHeight = 0.5f;
+  float navAgentRadius = 2.0f;
   float moatHeight = 3.0f;      // the invisible bank that keeps walkers out of the moat
   std::vector<SolidModel> props;
   std::map<std::string, std::string> enemies;  // short kind -> prefab

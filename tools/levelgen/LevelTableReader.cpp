@@ -50,6 +50,9 @@ Theme ReadTheme(const json& from) {
   Take(from, "goalLayer", theme.goalLayer);
   TakeVec3(from, "sunRotation", theme.sunRotation);
   Take(from, "moatHeight", theme.moatHeight);
+  Take(from, "navCellSize", theme.navCellSize);
+  Take(from, "navCellHeight", theme.navCellHeight);
+  Take(from, "navAgentRadius", theme.navAgentRadius);
   Take(from, "boss", theme.boss);
   if (from.contains("wall")) theme.wall = ReadSolid(from.at("wall"));
   if (from.contains("gate")) theme.gate = ReadSolid(from.at("gate"));

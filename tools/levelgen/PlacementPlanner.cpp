@@ -1,6 +1,7 @@
 #include "PlacementPlanner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace levelgen {
 namespace {
@@ -11,6 +12,11 @@ constexpr float kPropCorner = 0.22f;
 // Enemies are spread over this stretch of the way (0 start, 1 goal).
 constexpr float kEnemiesFrom = 0.2f;
 constexpr float kEnemiesTo = 0.95f;
+// Hearts keep this many cells (counted along rows and columns) away from the goal, so that
+// picking one up never walks a player into the goal before the hearts task is done.
+constexpr int kHeartsClearOfGoal = 2;
+
+int CellsApart(Cell a, Cell b) { return std::abs(a.column - b.column) + std::abs(a.row - b.row); }
 
 bool OnRoute(const std::vector<Cell>& route, Cell cell) { return std::find(route.begin(), route.end(), cell) != route.end(); }
 
@@ -71,7 +77,8 @@ void PlacementPlanner::PlaceHearts(std::vector<Placement>& out) {
   for (int r = 0; r < plan_.grid.rows(); ++r)
     for (int c = 0; c < plan_.grid.columns(); ++c) {
       Cell cell{c, r};
-      if (plan_.grid.Kind(cell) == CellKind::Open && !InGateSection(cell) && !OnRoute(plan_.route, cell))
+      if (plan_.grid.Kind(cell) == CellKind::Open && !InGateSection(cell) && !OnRoute(plan_.route, cell) &&
+          CellsApart(cell, plan_.goal) > kHeartsClearOfGoal)
         aside.push_back(cell);
     }
   random_.Shuffle(aside);

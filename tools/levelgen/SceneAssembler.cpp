@@ -75,7 +75,10 @@ Json SceneAssembler::Ground() const {
   Json ground = Placed("Ground", low + glm::vec3(size.x / 2, -0.5f, size.z / 2));
   ground["tag"] = "Ground";
   ground["components"] = {{"BoxCollider", {{"size", Vec(size)}}},
-                          {"NavMeshSettings", {{"cellSize", 1.0}, {"cellHeight", 0.5}}}};
+                          {"NavMeshSettings",
+                           {{"cellSize", theme_.navCellSize},
+                            {"cellHeight", theme_.navCellHeight},
+                            {"agentRadius", theme_.navAgentRadius}}}};
   return ground;
 }
 
@@ -223,6 +226,9 @@ void SceneAssembler::AddGateBossGoal(Json& objects) const {
     Json gate = Placed("Gate", CellCorner(*plan_.gate) + glm::vec3(theme_.cellSize / 2, 0, 0));
     gate["components"] = Renderer(theme_.gate.model);
     gate["components"]["BoxCollider"] = Solid(theme_.gate.colliderCenter, theme_.gate.colliderSize);
+    // A door is a moving thing: a body of its own keeps it out of the navigation mesh, so the
+    // way through it is there the moment the boss's death opens it.
+    gate["components"]["Rigidbody"] = {{"isKinematic", true}};
     objects.push_back(gate);
     Json boss = {{"prefab", level_.boss}, {"name", "Boss"}, {"transform", {{"position", Vec(places_.CellCenter(plan_.bossPost))}}}};
     Json fields = {{"water", "/Gate"}};
