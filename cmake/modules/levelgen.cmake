@@ -73,3 +73,10 @@ if(PRICKLY_TESTS)
   set_tests_properties(levelcheck.names_level_and_fault PROPERTIES
     PASS_REGULAR_EXPRESSION "levelcheck: level no_water: no goal: no object is tagged \"Water\"")
 endif()
+
+if(PRICKLY_TESTS)
+  file(GLOB_RECURSE LEVELGEN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/levelgen/*.cpp)
+  add_executable(levelgen_tests ${LEVELGEN_TEST_SOURCES})
+  target_link_libraries(levelgen_tests PRIVATE levelgen_core GTest::gtest_main)
+  gtest_discover_tests(levelgen_tests DISCOVERY_TIMEOUT 60)
+endif()

@@ -22,14 +22,17 @@ struct SolidModel {
 struct Theme {
   float cellSize = 40.0f;
   float tileSize = 10.0f;       // the ground, path and moat models are tiles this wide
-  float wallPieceLength = 10.0f;
+  // A wall run is drawn in pieces this long, each a stretched copy of the wall model (which is
+  // wallModelLength long): fewer pieces are fewer things to draw and pose every frame.
+  float wallPieceLength = 20.0f;
+  float wallModelLength = 10.0f;
   std::string ground;
   std::string moat;
   std::string bridge;
   float bridgeWidth = 8.0f;     // the walkway a bridge leaves between the moat's banks
   float bridgeModelWidth = 4.0f;
   float bridgeModelLength = 10.0f;
-  SolidModel wall;              // one piece, wallPieceLength long along its x
+  SolidModel wall;              // one piece, wallModelLength long along its x
   SolidModel gate;              // the door a boss guards, its collider turns to a trigger
   std::string goalModel;
   glm::vec3 goalSize{8.0f, 6.0f, 8.0f};

@@ -39,6 +39,7 @@ Theme ReadTheme(const json& from) {
   Take(from, "cellSize", theme.cellSize);
   Take(from, "tileSize", theme.tileSize);
   Take(from, "wallPieceLength", theme.wallPieceLength);
+  Take(from, "wallModelLength", theme.wallModelLength);
   Take(from, "ground", theme.ground);
   Take(from, "moat", theme.moat);
   Take(from, "bridge", theme.bridge);

@@ -110,7 +110,7 @@ Json SceneAssembler::WallRun(const std::string& name, glm::vec3 from, glm::vec3 
   const float length = glm::length(to - from);
   const bool alongZ = std::abs(to.z - from.z) > std::abs(to.x - from.x);
   const int pieces = std::max(1, static_cast<int>(std::round(length / theme_.wallPieceLength)));
-  const float stretch = length / pieces / theme_.wallPieceLength;
+  const float stretch = length / pieces / theme_.wallModelLength;
   glm::vec3 size = theme_.wall.colliderSize;
   size.x = length;
   Json run = Placed(name, (from + to) * 0.5f);
