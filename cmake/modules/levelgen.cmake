@@ -54,7 +54,8 @@ add_custom_command(
   COMMENT "Checking levels 1-36: goal, way to it, quest tasks"
   VERBATIM)
 add_custom_target(level_check ALL DEPENDS ${LEVELCHECK_STAMP})
-add_dependencies(level_check level_scenes)
+# The levels load their prefabs and models as the game does, so everything generated comes first.
+add_dependencies(level_check assets)
 
 if(PRICKLY_TESTS)
   file(GLOB_RECURSE LEVELCHECK_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/levelcheck/*.cpp)
