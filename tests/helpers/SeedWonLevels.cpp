@@ -1,0 +1,56 @@
+// seed_won_levels <save folder> <level>: writes the save a player has on reaching <level> after
+// winning every level before it with three stars, through the game's own keys and progress step
+// (so the story stage, "TotalLevel" and "nowLevel" are what playing would have left). The level
+// scenario tests start each level from such a save, independently of one another.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/save/SaveStore.h"
+#include "game/core/ChapterTotals.h"
+#include "game/core/LevelNumbers.h"
+#include "game/core/SaveKeys.h"
+#include "game/level/ProgressStep.h"
+
+namespace {
+
+constexpr int kStarsPerWin = 3;
+constexpr int kFirstLaunchStage = 1;
+
+void WinLevel(engine::SaveStore& store, int level) {
+  store.SetString(game::keys::LevelWon(level), game::keys::kWonFlag);
+  store.SetInt(game::keys::LevelStars(level), kStarsPerWin);
+  game::WriteChapterTotals(store);
+  game::ProgressStep::Run(store, std::to_string(level));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: seed_won_levels <save folder> <level>\n");
+    return 2;
+  }
+  const int level = std::atoi(argv[2]);
+  if (level < game::levels::kFirstLevel || level > game::levels::kLastLevel) {
+    std::fprintf(stderr, "seed_won_levels: level %s is not 1 to %d\n", argv[2], game::levels::kLastLevel);
+    return 2;
+  }
+  std::filesystem::remove_all(argv[1]);
+  engine::SaveStore store;
+  if (!store.Open(argv[1])) {
+    std::fprintf(stderr, "seed_won_levels: cannot write a save in %s\n", argv[1]);
+    return 1;
+  }
+  // Level 1 is played from an empty save, as on a fresh install before the loading scene runs: the
+  // built-in player does not take the first-launch tutorial.
+  if (level == game::levels::kFirstLevel) return 0;
+  store.SetInt(game::keys::kStoryStage, kFirstLaunchStage);
+  for (int won = game::levels::kFirstLevel; won < level; ++won) WinLevel(store, won);
+  store.SetInt(game::keys::kNowLevel, level);
+  store.Flush();
+  std::printf("save for level %d: stage %d, %d stars\n", level, store.GetInt(game::keys::kStoryStage),
+              game::SumOfBestStars(store, game::levels::kFirstLevel, game::levels::kLastLevel));
+  return 0;
+}
