@@ -88,7 +88,7 @@ TEST_F(HeroSkinTest, TheDataManagersWornSkinComesBeforeTheSave) {
 TEST_F(HeroSkinTest, CameraAndCombatUseTheSkinsPoints) {
   save().SetInt(keys::Skin(5), DataManager::kSkinWorn);
   PlayLevelPrefab();
-  auto* rig = ComponentAt<engine::OrbitCameraRig>("Level/Objects/CameraRig");
+  auto* rig = ComponentAt<engine::OrbitCameraRig>("Level/CameraRig");
   ASSERT_NE(rig, nullptr);
   engine::GameObject* visualAngle = skin().FindChild("Cactus/visual angle");
   ASSERT_NE(visualAngle, nullptr);

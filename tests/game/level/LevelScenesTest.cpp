@@ -22,7 +22,7 @@ const std::vector<std::string> kPrefabPaths = {
     "Level/Objects/Canvas/TouchArea",         "Level/Objects/Canvas/CameraArea",
     "Level/Objects/Canvas/Attack/Cooldown",   "Level/Objects/Canvas/ShieldButton",
     "Level/Objects/Hero/HealthBar",
-    "Level/Objects/CameraRig",                "Level/Audio/Music",
+    "Level/CameraRig",                "Level/Audio/Music",
     "Level/Audio/Sound",                      "Level/StoryPanel/StoryCanvas/PlotPanel",
     "Level/StoryPanel/HelpCanvas/HelpPanel",  "Level/Objects/Canvas/TutorialHints",
 };
