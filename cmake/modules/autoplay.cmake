@@ -14,3 +14,11 @@ set_tests_properties(autoplay.play_to_lose PROPERTIES
   FIXTURES_REQUIRED autoplay_save_lose
   PASS_REGULAR_EXPRESSION "level 1: lost in [0-9]+ s\nsaved: level1 = absent, Level1 = absent, Fertilizer = absent \\(\\+0\\), Heart = absent \\(\\+0\\)\nscene HomeOne"
   FAIL_REGULAR_EXPRESSION "won in")
+
+# The cost of one simulated frame of the shipped levels under the built-in player (bench/autoplay);
+# run by hand, not by CTest: build/<preset>/bench/level_frame_bench [FIRST [LAST]].
+add_executable(level_frame_bench bench/autoplay/main.cpp bench/autoplay/FrameSamples.cpp
+               bench/autoplay/InstructionCounter.cpp)
+target_link_libraries(level_frame_bench PRIVATE game)
+set_target_properties(level_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_dependencies(level_frame_bench assets)
