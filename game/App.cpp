@@ -33,6 +33,19 @@ bool NothingToRun(engine::Engine& engine) {
   return scenes.activeScene().roots().empty() && scenes.persistentScene().roots().empty() && !scenes.isLoading();
 }
 
+// The built-in player loads its own level, and keeps to the virtual clock on the silent backend.
+void StartFirstScene(engine::Engine& engine, const Options& options) {
+  if (options.scene.empty()) engine.scenes().LoadScene(0);
+  else engine.scenes().LoadScene(options.scene);
+  // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
+  if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
+}
+
+AutoplayRequest AutoplayRequestOf(const Options& options) {
+  return {*options.autoplayLevel, options.then, options.playToLose ? AutoPlayer::Aim::Lose : AutoPlayer::Aim::Win,
+          options.screenshotFile, options.screenshotAt};
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -55,11 +68,14 @@ int RunGame(const Options& options) {
     engine::log::Error("{}", error);
     return 1;
   }
-  if (options.autoplayLevel && options.headless) return RunAutoplay(engine, *options.autoplayLevel, options.then);
-  if (options.scene.empty()) engine.scenes().LoadScene(0);
-  else engine.scenes().LoadScene(options.scene);
-  // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
-  if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
+  // A screenshot shows the frame at an exact game time, so that run steps the virtual clock.
+  const bool screenshot = !options.screenshotFile.empty();
+  if (screenshot && options.headless) {
+    engine::log::Error("--screenshot needs a window (leave out --headless)");
+    return 2;
+  }
+  if (options.autoplayLevel && options.headless) return AutoplayRun(engine, AutoplayRequestOf(options), nullptr).Run();
+  if (!options.autoplayLevel) StartFirstScene(engine, options);
 
   std::unique_ptr<engine::Display> display;
   if (!options.headless) {
@@ -69,12 +85,7 @@ int RunGame(const Options& options) {
       return 1;
     }
   }
-  // A screenshot shows the frame at an exact game time, so that run steps the virtual clock.
-  const bool screenshot = !options.screenshotFile.empty();
-  if (screenshot && !display) {
-    engine::log::Error("--screenshot needs a window (leave out --headless)");
-    return 2;
-  }
+  if (options.autoplayLevel) return AutoplayRun(engine, AutoplayRequestOf(options), display.get()).Run();
 
   auto last = std::chrono::steady_clock::now();
   while (!engine.quitRequested()) {

@@ -89,6 +89,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (arg == "--headless") o.headless = true;
     else if (arg == "--fullscreen") o.fullscreen = true;
     else if (arg == "--verbose") o.verbose = true;
+    else if (arg == "--play-to-lose") o.playToLose = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
       if (i + 1 >= args.size()) {
@@ -102,8 +103,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return result;
     }
   }
-  if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
+  if (!o.screenshotFile.empty() && !o.screenshotAt && !o.autoplayLevel) o.screenshotAt = 0.0;
   if (!o.then.empty() && !o.autoplayLevel) result.error = "--then needs --autoplay";
+  if (o.playToLose && !o.autoplayLevel) result.error = "--play-to-lose needs --autoplay";
   return result;
 }
 
@@ -123,10 +125,17 @@ std::string Usage() {
          "                          close by themselves when their countdown ends\n"
          "  --fullscreen            fill the screen instead of opening a window\n"
          "  --scene NAME            start in this scene instead of the loading scene\n"
-         "  --autoplay N            let the built-in player play level N and print the result\n"
-         "                          (advertisements close by themselves)\n"
+         "  --autoplay N            let the built-in player play level N and print the result,\n"
+         "                          then what the save holds for the level and the currencies\n"
+         "                          (advertisements close by themselves; without --headless the\n"
+         "                          play is shown in a window)\n"
          "  --then next|home        after --autoplay, tap that result button, then exit\n"
-         "  --screenshot FILE       write a PNG of the frame at the time --at gives, then exit\n"
+         "  --play-to-lose          with --autoplay, walk into the enemies without attacking or\n"
+         "                          shielding until the hero dies (the lose card)\n"
+         "  --screenshot FILE       write a PNG of the frame at the time --at gives, then exit;\n"
+         "                          with --autoplay (in a window) the level is still played to its\n"
+         "                          end, and without --at the shot shows the result card once it\n"
+         "                          has finished appearing\n"
          "  --at SECONDS            game time of the screenshot (default 0)\n"
          "  --quit-after SECONDS    exit cleanly after this much game time\n"
          "  --verbose               developer diagnostics on standard error (\"ad network: ...\")\n"

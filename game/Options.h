@@ -17,11 +17,12 @@ struct Options {
   std::string adKitFirst;       // settings text of the first ad kit ("fill=0.5,latency=2")
   std::string adKitSecond;      // settings text of the second ad kit
   std::optional<int> autoplayLevel;
-  std::optional<double> screenshotAt;
+  std::optional<double> screenshotAt;  // empty with --autoplay: when the result card has settled
   std::optional<double> quitAfter;
   bool headless = false;
   bool fullscreen = false;
   bool verbose = false;
+  bool playToLose = false;  // the built-in player walks into the enemies and never fights back
   bool help = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Physics internals: a collider's Bullet body and what it was last synchronised from.
+#include <cstdint>
 #include <memory>
 
 #include <btBulletCollisionCommon.h>
@@ -23,6 +24,10 @@ struct ColliderBody {
     glm::vec3 center{0.0f};
     bool operator==(const PoseKey&) const = default;
   } lastKey;
+  // For an object under a parent: its transform's world stamp and the centre at that sync, so an
+  // object whose chain has not moved skips walking it.
+  std::uint64_t lastWorldStamp = 0;
+  glm::vec3 lastCenter{0.0f};
   bool lastTrigger = false;
   bool canMove = false;
 };

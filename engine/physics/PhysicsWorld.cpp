@@ -196,12 +196,18 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   // (the level's walls and floors) never move. Under a parent, the pose is walked up the chain.
   bool isRoot = !t.parent();
   ShapePose pose;
+  bool havePose = false;
   ColliderBody::PoseKey key;
   if (isRoot) {
     key = {t.localPosition, t.localRotation, t.localScale, c.center};
+  } else if (const std::uint64_t stamp = t.worldStamp(); stamp == b.lastWorldStamp && c.center == b.lastCenter) {
+    key = b.lastKey;  // nothing on the chain has moved since the last sync
   } else {
     pose = PoseOf(t, c.center);
+    havePose = true;
     key = {pose.center, pose.rotation, pose.scale, glm::vec3(0.0f)};
+    b.lastWorldStamp = stamp;
+    b.lastCenter = c.center;
   }
   bool triggerChanged = b.lastTrigger != c.isTrigger;
   ShapeDesc desc = c.Shape(key.scale);
@@ -209,7 +215,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
   if (key == b.lastKey && !triggerChanged && !shapeChanged) return;
   ++world_->epoch;
   b.lastKey = key;
-  if (isRoot) pose = PoseOf(t, c.center);
+  if (!havePose) pose = PoseOf(t, c.center);
 
   if (shapeChanged) {
     b.desc = desc;

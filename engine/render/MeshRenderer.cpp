@@ -50,26 +50,44 @@ const Model* MeshRenderer::loadedModel() {
   return model_.get();
 }
 
+// Most models stand still most of the time, so a node's matrix is rebuilt only when the object
+// that drives it, or whatever its rest pose hangs from, has moved since the last frame.
 const std::vector<glm::mat4>& MeshRenderer::NodeMatrices() {
   const Model* m = loadedModel();
-  matrices_.clear();
-  if (!m) return matrices_;
-  if (!bound_) {
-    nodeObjects_.clear();
-    for (const ModelNode& node : m->nodes) nodeObjects_.emplace_back(gameObject().FindChild(node.path));
-    bound_ = true;
+  if (!m) {
+    matrices_.clear();
+    return matrices_;
   }
-  glm::mat4 root = transform().localToWorld();
-  matrices_.resize(m->nodes.size());
+  if (!bound_ || matrices_.size() != m->nodes.size()) Rebind(*m);
+  const std::uint64_t rootStamp = transform().worldStamp();
+  const bool rootMoved = rootStamp != rootStamp_;
+  rootStamp_ = rootStamp;
   for (size_t i = 0; i < m->nodes.size(); ++i) {
     const ModelNode& node = m->nodes[i];
     if (GameObject* o = nodeObjects_[i].get()) {
-      matrices_[i] = o->transform().localToWorld();
-    } else {
-      matrices_[i] = (node.parent >= 0 ? matrices_[node.parent] : root) * node.restLocal;
+      const std::uint64_t stamp = o->transform().worldStamp();
+      moved_[i] = stamp != stamps_[i];
+      if (moved_[i]) matrices_[i] = o->transform().localToWorld();
+      stamps_[i] = stamp;
+      continue;
     }
+    const bool parentMoved = node.parent >= 0 ? moved_[static_cast<size_t>(node.parent)] : rootMoved;
+    // A stamp other than kFromRest: this node followed an object until now (or was never built).
+    moved_[i] = parentMoved || stamps_[i] != kFromRest;
+    if (moved_[i]) matrices_[i] = (node.parent >= 0 ? matrices_[node.parent] : transform().localToWorld()) * node.restLocal;
+    stamps_[i] = kFromRest;
   }
   return matrices_;
+}
+
+void MeshRenderer::Rebind(const Model& m) {
+  nodeObjects_.clear();
+  for (const ModelNode& node : m.nodes) nodeObjects_.emplace_back(gameObject().FindChild(node.path));
+  matrices_.assign(m.nodes.size(), glm::mat4(1.0f));
+  stamps_.assign(m.nodes.size(), kNeverBuilt);
+  moved_.assign(m.nodes.size(), 1);
+  rootStamp_ = kNeverBuilt;
+  bound_ = true;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // every node without a child object at its path gets one, named after the node and placed at its
 // rest pose, so an animator on this object (or above it) can move the parts of a model placed
 // from a scene or prefab file without the file spelling out the model's node tree.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,10 +46,18 @@ class MeshRenderer : public Component {
 
  private:
   void CreateNodeObjects();
+  void Rebind(const Model& m);
+
+  // Node stamps: the driving object's world stamp, or one of these (transform stamps are never 0).
+  static constexpr std::uint64_t kNeverBuilt = 0;
+  static constexpr std::uint64_t kFromRest = ~std::uint64_t{0};
 
   ResourceSlot<const Model> model_;
   std::vector<Ref<GameObject>> nodeObjects_;
   std::vector<glm::mat4> matrices_;
+  std::vector<std::uint64_t> stamps_;
+  std::vector<char> moved_;  // per node, this frame
+  std::uint64_t rootStamp_ = kNeverBuilt;
   bool bound_ = false;
 };
 

@@ -1,11 +1,19 @@
 #include "engine/scene/Transform.h"
 
+#include <atomic>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
+
+// Scenes are prepared on a loader thread too, so the stamps are handed out atomically.
+std::uint64_t NextStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 float WrapDegrees(float degrees) {
   degrees = std::fmod(degrees, 360.0f);
@@ -47,16 +55,38 @@ Transform* Transform::parent() const {
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = QuatFromEuler(degrees); }
 
-glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-  m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+glm::mat4 Transform::localMatrix() const { return CachedLocal(); }
+
+glm::mat4 Transform::localToWorld() const { return CachedWorld(); }
+
+// Renderers ask for the world matrix of every part of every model each frame and most parts stand
+// still, so comparing ten numbers up the chain replaces building and multiplying matrices.
+const glm::mat4& Transform::CachedLocal() const {
+  MatrixCache& c = cache_;
+  if (c.localStamp != 0 && c.position == localPosition && c.rotation == localRotation && c.scale == localScale)
+    return c.local;
+  c.local = glm::scale(glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation), localScale);
+  c.position = localPosition;
+  c.rotation = localRotation;
+  c.scale = localScale;
+  c.localStamp = NextStamp();
+  return c.local;
 }
 
-glm::mat4 Transform::localToWorld() const {
-  glm::mat4 m = localMatrix();
-  for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
-  return m;
+const glm::mat4& Transform::CachedWorld() const {
+  const glm::mat4& local = CachedLocal();
+  const Transform* p = parent();
+  const glm::mat4* parentWorld = p ? &p->CachedWorld() : nullptr;
+  const std::uint64_t parentStamp = p ? p->cache_.worldStamp : 0;
+  MatrixCache& c = cache_;
+  if (c.worldStamp != 0 && c.worldParent == p && c.worldParentStamp == parentStamp && c.worldLocalStamp == c.localStamp)
+    return c.world;
+  c.world = parentWorld ? *parentWorld * local : local;
+  c.worldParent = p;
+  c.worldParentStamp = parentStamp;
+  c.worldLocalStamp = c.localStamp;
+  c.worldStamp = NextStamp();
+  return c.world;
 }
 
 glm::vec3 Transform::position() const {

@@ -15,6 +15,7 @@
 #include "game/level/PlayerControl.h"
 #include "game/level/UIControl.h"
 #include "game/story/Plots.h"
+#include "sdk/sim/AdOverlay.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,8 @@ constexpr float kCornerReached = 1.5f;
 constexpr int kHeartsWanted = CurrentQuest::kHeartsTarget;
 // The result card's buttons come alive after the star show; give it this long.
 constexpr double kResultSettleSeconds = 6.0;
+// Once an advertisement over the result closes, the card is looked at this much later.
+constexpr double kAfterAdSeconds = 1.0;
 constexpr double kReportInterval = 5.0;
 constexpr float kDegrees = 57.2957795f;
 
@@ -63,27 +66,54 @@ std::optional<AutoPlayer::Outcome> AutoPlayer::Step() {
   const bool lost = Alive(level->losePanel.get());
   if (won || lost) {
     ReleaseStick();
-    if (endedAt_ < 0) endedAt_ = Now();
-    if (Now() - endedAt_ < kResultSettleSeconds) return std::nullopt;
-    CurrentQuest* quest = CurrentQuest::_currentQuest.get();
-    return Outcome{won, level->totalTime, quest ? quest->starNum : 0};
+    if (!ResultHasSettled()) return std::nullopt;
+    return OutcomeOf(won);
   }
   if (TapDialogue()) return std::nullopt;
   const glm::vec3 at = hero->transform().position();
-  if (engine::GameObject* enemy = NearestEnemy(at, kFightRange)) {
-    Steer(enemy->transform().position());
-    if (Alive(level->shield.get()) && level->shield->transform().localScale.x > 0.5f) Tap(level->shield.get());
-    else Tap(engine::GameObject::Find("Level/Objects/Canvas/Attack"));
-    return std::nullopt;
-  }
-  engine::GameObject* target = NextTarget(at);
-  if (Now() >= nextReportAt_) {
-    nextReportAt_ = Now() + kReportInterval;
-    engine::log::Info("autoplay: t {} hero ({:.0f}, {:.0f}) heading for {}", level->totalTime, at.x, at.z, target ? target->name : "nothing");
-  }
-  if (target) Steer(target->transform().position());
+  engine::GameObject* enemy = NearestEnemy(at, kFightRange);
+  engine::GameObject* target = enemy ? enemy : NextTarget(at);
+  Report(*hero, target);
+  if (enemy) Fight(*enemy);
+  else if (target) Steer(target->transform().position());
   else ReleaseStick();
   return std::nullopt;
+}
+
+void AutoPlayer::Report(const PlayerControl& hero, const engine::GameObject* target) {
+  if (Now() < nextReportAt_) return;
+  nextReportAt_ = Now() + kReportInterval;
+  const glm::vec3 at = hero.transform().position();
+  engine::log::Info("autoplay: t {:.0f} hero ({:.0f}, {:.0f}) health {:.0f} heading for {}", Now(), at.x, at.z,
+                    hero.Health(), target ? target->name : "nothing");
+}
+
+// The card grows in and its stars spin in within a few seconds; an interstitial that opened with
+// the ending must have closed too, or it would be what the player sees.
+bool AutoPlayer::ResultHasSettled() {
+  if (endedAt_ < 0) endedAt_ = Now();
+  if (sdk::sim::AdOverlay::Current().isCovered()) lastCoveredAt_ = Now();
+  return Now() - endedAt_ >= kResultSettleSeconds && Now() - lastCoveredAt_ >= kAfterAdSeconds;
+}
+
+AutoPlayer::Outcome AutoPlayer::OutcomeOf(bool won) const {
+  const UIControl* level = UIControl::_uiControl.get();
+  const CurrentQuest* quest = CurrentQuest::_currentQuest.get();
+  Outcome outcome{won, level->totalTime, quest ? quest->starNum : 0};
+  if (won) {
+    outcome.fertilizerPaid = level->fertilizer;
+    outcome.heartsPaid = level->hearts;
+  }
+  return outcome;
+}
+
+// Told to lose, the hero walks into the enemy and leaves both buttons alone.
+void AutoPlayer::Fight(engine::GameObject& enemy) {
+  Steer(enemy.transform().position());
+  if (aim_ == Aim::Lose) return;
+  UIControl* level = UIControl::_uiControl.get();
+  if (Alive(level->shield.get()) && level->shield->transform().localScale.x > 0.5f) Tap(level->shield.get());
+  else Tap(engine::GameObject::Find("Level/Objects/Canvas/Attack"));
 }
 
 bool AutoPlayer::TapDialogue() {
@@ -96,29 +126,31 @@ bool AutoPlayer::TapDialogue() {
 }
 
 engine::GameObject* AutoPlayer::NearestEnemy(const glm::vec3& hero, float within) const {
-  engine::GameObject* best = nullptr;
-  float bestDistance = within;
-  for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
-    float d = FlatDistance(hero, enemy->transform().position());
-    if (Alive(enemy) && d < bestDistance) best = enemy, bestDistance = d;
-  }
-  return best;
+  engine::GameObject* enemy = NearestTagged("Enemy", hero);
+  return enemy && FlatDistance(hero, enemy->transform().position()) < within ? enemy : nullptr;
 }
 
-// Enemies first (they count for a task), then the hearts a task wants, then the goal.
+// Enemies first (they count for a task), then the hearts a task wants, then the fertilizer (the
+// win pays it), then the goal. A hero out to lose only looks for enemies: a heart would heal it
+// and the goal would win.
 engine::GameObject* AutoPlayer::NextTarget(const glm::vec3& hero) const {
   if (engine::GameObject* enemy = NearestEnemy(hero, std::numeric_limits<float>::max())) return enemy;
+  if (aim_ == Aim::Lose) return nullptr;
   UIControl* level = UIControl::_uiControl.get();
-  if (level && level->heart < kHeartsWanted) {
-    engine::GameObject* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (engine::GameObject* heart : engine::GameObject::FindGameObjectsWithTag("Heart")) {
-      float d = FlatDistance(hero, heart->transform().position());
-      if (Alive(heart) && d < bestDistance) best = heart, bestDistance = d;
-    }
-    if (best) return best;
-  }
+  if (level && level->heart < kHeartsWanted)
+    if (engine::GameObject* heart = NearestTagged("Heart", hero)) return heart;
+  if (engine::GameObject* fertilizer = NearestTagged("Fertilizer", hero)) return fertilizer;
   return engine::GameObject::FindWithTag("Water");
+}
+
+engine::GameObject* AutoPlayer::NearestTagged(const std::string& tag, const glm::vec3& hero) const {
+  engine::GameObject* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
+    float d = FlatDistance(hero, object->transform().position());
+    if (Alive(object) && d < bestDistance) best = object, bestDistance = d;
+  }
+  return best;
 }
 
 void AutoPlayer::Steer(const glm::vec3& target) {

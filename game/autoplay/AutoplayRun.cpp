@@ -3,13 +3,17 @@
 #include <cstdio>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
-#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/SavedProgressLine.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/DataManager.h"
 #include "game/core/SaveKeys.h"
+#include "game/shell/Localization.h"
 
 namespace game {
 namespace {
@@ -18,37 +22,100 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A level that has not ended by then is not being played.
 constexpr double kGiveUpSeconds = 1500.0;
 constexpr double kNextSceneSeconds = 10.0;
+constexpr double kTimeEpsilon = 1e-9;
+
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
 
 }  // namespace
 
-int RunAutoplay(engine::Engine& engine, int level, const std::string& then) {
-  engine::Save().SetInt(keys::kNowLevel, level);
-  engine.scenes().LoadScene(level);
-  AutoPlayer player(engine);
-  std::optional<AutoPlayer::Outcome> outcome;
-  while (!outcome && !engine.quitRequested() && engine::Time::unscaledTime() < kGiveUpSeconds) {
-    engine.Frame(kFrameSeconds);
-    outcome = player.Step();
-  }
+AutoplayRun::AutoplayRun(engine::Engine& engine, const AutoplayRequest& request, engine::Display* display)
+    : engine_(engine), request_(request), display_(display), player_(engine, request.aim) {}
+
+int AutoplayRun::Run() {
+  StartLongLivedServices();
+  engine::Save().SetInt(keys::kNowLevel, request_.level);
+  engine_.scenes().LoadScene(request_.level);
+  std::optional<AutoPlayer::Outcome> outcome = PlayToEnd();
   if (!outcome) {
-    engine::log::Error("level {} could not be played to an end", level);
+    engine::log::Error("level {} could not be played to an end", request_.level);
     return 1;
   }
-  std::printf("%s\n", AutoPlayer::Describe(level, *outcome).c_str());
-  std::fflush(stdout);
-  if (then.empty()) return 0;
-  const std::string before = engine.scenes().activeScene().name();
-  if (!player.TapResult(then)) {
-    engine::log::Error("no '{}' button on the result card", then);
-    return 1;
+  PrintLine(AutoPlayer::Describe(request_.level, *outcome));
+  PrintLine(SavedProgressLine::Describe(engine::Save(), request_.level, *outcome));
+  if (!WaitForScreenshotTime() || shotFailed_) return 1;
+  if (!request_.then.empty() && !LeaveThroughResultButton()) return 1;
+  return 0;
+}
+
+// A launch creates these in the loading scene before any level; the level's labels and its win
+// card read the language from them. They keep themselves across the level load.
+void AutoplayRun::StartLongLivedServices() {
+  engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+  engine::GameObject::Create("Localization")->AddComponent<Localization>();
+}
+
+std::optional<AutoPlayer::Outcome> AutoplayRun::PlayToEnd() {
+  while (engine::Time::unscaledTime() < kGiveUpSeconds && Advance()) {
+    std::optional<AutoPlayer::Outcome> outcome = player_.Step();
+    ShootWhenDue(outcome.has_value());
+    Show();
+    if (outcome) return outcome;
+  }
+  return std::nullopt;
+}
+
+// A screenshot asked for at a game time after the result keeps the result on screen until then.
+bool AutoplayRun::WaitForScreenshotTime() {
+  while (ScreenshotPending()) {
+    if (!Advance()) return false;
+    ShootWhenDue(true);
+    Show();
+  }
+  return true;
+}
+
+bool AutoplayRun::ScreenshotPending() const { return display_ && !request_.screenshotFile.empty() && !shotTaken_; }
+
+void AutoplayRun::ShootWhenDue(bool resultSettled) {
+  if (!ScreenshotPending()) return;
+  const bool due = request_.screenshotAt ? engine::Time::time() >= *request_.screenshotAt - kTimeEpsilon : resultSettled;
+  if (!due) return;
+  std::string error;
+  if (!display_->SaveScreenshot(request_.screenshotFile, error)) {
+    engine::log::Error("screenshot: {}", error);
+    shotFailed_ = true;
+  }
+  shotTaken_ = true;
+}
+
+bool AutoplayRun::Advance() {
+  if (engine_.quitRequested()) return false;
+  if (display_ && !display_->PumpEvents()) return false;
+  engine_.Frame(kFrameSeconds);
+  return true;
+}
+
+// A run that writes a screenshot goes as fast as it can; one that is watched keeps real time.
+void AutoplayRun::Show() {
+  if (display_) display_->Present(request_.screenshotFile.empty());
+}
+
+bool AutoplayRun::LeaveThroughResultButton() {
+  const std::string before = engine_.scenes().activeScene().name();
+  if (!player_.TapResult(request_.then)) {
+    engine::log::Error("no '{}' button on the result card", request_.then);
+    return false;
   }
   const double until = engine::Time::unscaledTime() + kNextSceneSeconds;
-  while (engine::Time::unscaledTime() < until && !engine.quitRequested()) {
-    engine.Frame(kFrameSeconds);
-    if (engine.scenes().activeScene().name() != before && !engine.scenes().isLoading()) break;
+  while (engine::Time::unscaledTime() < until && Advance()) {
+    Show();
+    if (engine_.scenes().activeScene().name() != before && !engine_.scenes().isLoading()) break;
   }
-  std::printf("scene %s\n", engine.scenes().activeScene().name().c_str());
-  return 0;
+  PrintLine("scene " + engine_.scenes().activeScene().name());
+  return true;
 }
 
 }  // namespace game

@@ -120,7 +120,11 @@ void CurrentQuest::CopyLabelsToWinPanel() {
     engine::GameObject* row = rows->child(i);
     Kind kind = KindOfRow(row->name);
     if (chinese && kind != Kind::Unknown) line->text = ChineseLabel(kind);
-    else if (engine::Text* label = row->childCount() > 1 ? TextOn(row->child(1)) : nullptr) line->text = label->text;
+    else if (engine::Text* label = row->childCount() > 1 ? TextOn(row->child(1)) : nullptr) {
+      // A localized row label keeps its text in the key, so the line takes the key as well.
+      line->text = label->text;
+      line->localizationKey = label->localizationKey;
+    }
   }
 }
 

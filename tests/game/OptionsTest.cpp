@@ -49,6 +49,7 @@ TEST(Options, RefusesBadInputWithAReason) {
       {"--at -1", "seconds"},
       {"--quit-after soon", "seconds"},
       {"--then next", "needs --autoplay"},
+      {"--play-to-lose --headless", "needs --autoplay"},
       {"--autoplay 3 --then away", "next or home"},
       {"--save-dir", "needs a value"},
       {"--frobnicate", "unknown option"},
@@ -60,6 +61,20 @@ TEST(Options, RefusesBadInputWithAReason) {
     ParseResult r = ParseOptions(Split(c.line));
     EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << c.line << " gave '" << r.error << "'";
   }
+}
+
+// With the built-in player a screenshot without a time is of the settled result card; a time given
+// is still game time.
+TEST(Options, AutoplayScreenshotWaitsForTheResultUnlessTimed) {
+  ParseResult untimed = ParseOptions(Split("--autoplay 1 --play-to-lose --screenshot lose.png"));
+  ASSERT_EQ(untimed.error, "");
+  EXPECT_TRUE(untimed.options.playToLose);
+  EXPECT_FALSE(untimed.options.screenshotAt.has_value());
+  ParseResult timed = ParseOptions(Split("--autoplay 1 --screenshot play.png --at 20"));
+  ASSERT_EQ(timed.error, "");
+  EXPECT_DOUBLE_EQ(*timed.options.screenshotAt, 20.0);
+  EXPECT_FALSE(timed.options.playToLose);
+  EXPECT_NE(Usage().find("--play-to-lose"), std::string::npos);
 }
 
 TEST(Options, ScreenshotDefaultsToTheFirstFrame) {

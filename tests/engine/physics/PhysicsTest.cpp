@@ -271,7 +271,8 @@ TEST_F(PhysicsTest, AChildColliderFollowsItsParentsPoseAndScale) {
   parent->transform().localScale = glm::vec3(2.0f);
   GameObject* child = GameObject::Create("orb", parent);
   child->transform().localPosition = {1, 0, 0};
-  child->AddComponent<SphereCollider>()->radius = 0.5f;  // 1.0 at this scale
+  auto* orb = child->AddComponent<SphereCollider>();
+  orb->radius = 0.5f;  // 1.0 at this scale
   auto found = [](glm::vec3 at) { return Physics::OverlapSphere(at, 0.01f).size(); };
   EXPECT_EQ(found({10, 0, -2}), 1u);
   EXPECT_EQ(found({10, 0, -2 + 0.95f}), 1u);
@@ -280,6 +281,9 @@ TEST_F(PhysicsTest, AChildColliderFollowsItsParentsPoseAndScale) {
   Frames(1);
   EXPECT_EQ(found({0, 5, -2}), 1u) << "the next frame's queries see where the parent went";
   EXPECT_EQ(found({10, 0, -2}), 0u);
+  orb->center = {0, 1, 0};
+  Frames(1);
+  EXPECT_EQ(found({0, 7, -2}), 1u) << "a new centre shows while nothing on the chain moves";
 }
 
 TEST_F(PhysicsTest, OverlapSphereIntoABufferStopsWhenItIsFull) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -85,6 +87,51 @@ TEST_F(RenderSystemTest, AModelNodeFollowsTheChildObjectOfItsPath) {
   r->RebindNodes();
   const auto& m = r->NodeMatrices();
   EXPECT_FLOAT_EQ(m[1][3].y, 5.0f);
+}
+
+// Node matrices are kept from frame to frame; whatever moves, the kept ones must match a rebuild.
+TEST_F(RenderSystemTest, KeptNodeMatricesFollowTheObjectsAndTheRestPoses) {
+  MeshRenderer* r = Thing("cactus.gltf", {0, 0, 0});
+  GameObject& root = r->gameObject();
+  GameObject* top = nullptr;
+  auto expectRebuilt = [&](const char* after) {
+    const Model& m = *r->loadedModel();
+    std::vector<glm::mat4> fresh(m.nodes.size());
+    for (size_t i = 0; i < m.nodes.size(); ++i) {
+      const ModelNode& node = m.nodes[i];
+      GameObject* o = root.FindChild(node.path);
+      fresh[i] = o ? o->transform().localToWorld()
+                   : (node.parent >= 0 ? fresh[node.parent] : root.transform().localToWorld()) * node.restLocal;
+    }
+    const std::vector<glm::mat4>& kept = r->NodeMatrices();
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i)
+      for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) EXPECT_NEAR(kept[i][col][row], fresh[i][col][row], 1e-5f) << after << ", node " << i;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"nothing", [] {}},
+      {"moving the model's object", [&] { root.transform().localPosition.x = 3; }},
+      {"turning it", [&] { root.transform().Rotate({0, 45, 0}); }},
+      {"an object for the top node", [&] {
+         top = GameObject::Create("Cactus", &root);
+         top->transform().localPosition = {0, 2, 0};
+         r->RebindNodes();
+       }},
+      {"moving that object: the body at rest below it follows", [&] { top->transform().localPosition.z = -1; }},
+      {"moving the model's object again", [&] { root.transform().localPosition.y = 1; }},
+      {"destroying the top node's object", [&] {
+         GameObject::Destroy(top);
+         engine.RunFrames(1);
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    expectRebuilt(step.what);
+  }
 }
 
 TEST_F(RenderSystemTest, NodeObjectsAreMadeAtRestPosesOnlyWhereTheTreeHasNone) {

@@ -15,7 +15,7 @@ class QuestPanelTest : public LevelTest {
  protected:
   std::string Text(const engine::Ref<engine::Text>& label) { return label ? label->text : "(none)"; }
   std::string Line(int i) {
-    return ComponentAt<engine::Text>("Level/HUD/WinPanel/Victory/Lines/Line" + std::to_string(i))->text;
+    return ComponentAt<engine::Text>("Level/HUD/WinPanel/Victory/Lines/Line" + std::to_string(i))->displayedText();
   }
   std::string Status(size_t row) { return QuestRow(row)->child(0)->GetComponent<engine::Image>()->sprite; }
   std::string Label(size_t row) { return QuestRow(row)->child(1)->GetComponent<engine::Text>()->text; }
@@ -102,6 +102,7 @@ TEST_F(QuestPanelTest, MissingAndUnknownTasksNeverComplete) {
   EXPECT_EQ(Line(2), "") << "no row for the third line";
 }
 
+// The hearts row's label is localized, as the shipped task rows are; its line must still read.
 TEST_F(QuestPanelTest, WinPanelLinesTakeTheRowLabels) {
   Play("3");
   EXPECT_EQ(Line(0), "Beat 2 enemies");

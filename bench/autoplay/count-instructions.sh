@@ -1,0 +1,21 @@
+#!/bin/sh
+# Instructions per simulated frame of levels FIRST to LAST (default 1 to 4), counted by callgrind
+# over the frames level_frame_bench measures. The count is steady from run to run and needs no
+# processor counters (virtual machines often have none), at about fifty times the run time.
+#   bench/autoplay/count-instructions.sh build/release/bench/level_frame_bench [FIRST [LAST]]
+set -eu
+bench=${1:?usage: count-instructions.sh LEVEL_FRAME_BENCH [FIRST [LAST]]}
+first=${2:-1}
+last=${3:-${2:-4}}
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+level=$first
+while [ "$level" -le "$last" ]; do
+  line=$(valgrind --tool=callgrind --callgrind-out-file="$out" \
+           --toggle-collect='bench::(anonymous namespace)::MeasuredFrame(engine::Engine&)' \
+           "$bench" "$level" 2>/dev/null | grep "^level $level:")
+  frames=$(echo "$line" | sed -n 's/^level [0-9]*: \([0-9]*\) frames.*/\1/p')
+  total=$(sed -n 's/^summary: //p' "$out")
+  echo "level $level: $frames frames in play, $((total / frames)) instructions per frame (callgrind)"
+  level=$((level + 1))
+done
