@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/render/BlobShadow.h"
@@ -46,8 +47,14 @@ struct BatchKey {
   Mesh* mesh;
   const Material* material;
   float rimStrength, rimPower;
+  // The order std::tie gives, written out: every part of every model asks this several times a
+  // frame, and the tuple's comparison is many calls deep in a debug build.
   bool operator<(const BatchKey& o) const {
-    return std::tie(mesh, material, rimStrength, rimPower) < std::tie(o.mesh, o.material, o.rimStrength, o.rimPower);
+    if (mesh != o.mesh) return std::less<Mesh*>()(mesh, o.mesh);
+    if (material != o.material) return std::less<const Material*>()(material, o.material);
+    if (rimStrength < o.rimStrength) return true;
+    if (o.rimStrength < rimStrength) return false;
+    return rimPower < o.rimPower;
   }
 };
 
