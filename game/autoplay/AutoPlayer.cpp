@@ -43,6 +43,15 @@ float Heading(const glm::vec3& from, const glm::vec3& to) { return std::atan2(to
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
+constexpr std::string_view kHelpCloseButton = "Close";
+
+engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
+  if (root.name == name) return &root;
+  for (size_t i = 0; i < root.childCount(); ++i)
+    if (engine::GameObject* hit = FindNamed(*root.child(i), name)) return hit;
+  return nullptr;
+}
+
 }  // namespace
 
 glm::vec2 AutoPlayer::StickFor(float worldHeading, float cameraHeading) {
@@ -59,6 +68,8 @@ std::string AutoPlayer::Describe(int level, const Outcome& outcome) {
 double AutoPlayer::Now() const { return engine::Time::unscaledTime(); }
 
 std::optional<AutoPlayer::Outcome> AutoPlayer::Step() {
+  // An opening dialogue and the help panel after it come before the level's own objects wake.
+  if (TapDialogue() || CloseHelp()) return std::nullopt;
   UIControl* level = UIControl::_uiControl.get();
   PlayerControl* hero = PlayerControl::playerControl.get();
   if (!level || !hero) return std::nullopt;
@@ -69,7 +80,6 @@ std::optional<AutoPlayer::Outcome> AutoPlayer::Step() {
     if (!ResultHasSettled()) return std::nullopt;
     return OutcomeOf(won);
   }
-  if (TapDialogue()) return std::nullopt;
   const glm::vec3 at = hero->transform().position();
   engine::GameObject* enemy = NearestEnemy(at, kFightRange);
   engine::GameObject* target = enemy ? enemy : NextTarget(at);
@@ -116,12 +126,25 @@ void AutoPlayer::Fight(engine::GameObject& enemy) {
   else Tap(engine::GameObject::Find("Level/Objects/Canvas/Attack"));
 }
 
+// The story canvas stays up under the help panel, so only an open dialogue counts.
 bool AutoPlayer::TapDialogue() {
   Plots* story = Plots::_plots.get();
   if (!story || !Alive(story->canvas.get()) || !story->plotPanel) return false;
+  for (size_t i = 0; i < story->plotPanel->childCount(); ++i) {
+    engine::GameObject* dialogue = story->plotPanel->child(i);
+    if (!Alive(dialogue)) continue;
+    ReleaseStick();
+    Tap(dialogue);
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::CloseHelp() {
+  Plots* story = Plots::_plots.get();
+  if (!story || !Alive(story->helpPanel.get())) return false;
   ReleaseStick();
-  for (size_t i = 0; i < story->plotPanel->childCount(); ++i)
-    if (Alive(story->plotPanel->child(i))) Tap(story->plotPanel->child(i));
+  Tap(FindNamed(*story->helpPanel, kHelpCloseButton));
   return true;
 }
 

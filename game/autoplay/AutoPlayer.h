@@ -48,6 +48,7 @@ class AutoPlayer {
   void ReleaseStick();
   void Tap(engine::GameObject* target);
   bool TapDialogue();
+  bool CloseHelp();
   bool ResultHasSettled();
   Outcome OutcomeOf(bool won) const;
   void Fight(engine::GameObject& enemy);

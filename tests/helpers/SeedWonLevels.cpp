@@ -43,9 +43,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "seed_won_levels: cannot write a save in %s\n", argv[1]);
     return 1;
   }
-  // Level 1 is played from an empty save, as on a fresh install before the loading scene runs: the
-  // built-in player does not take the first-launch tutorial.
-  if (level == game::levels::kFirstLevel) return 0;
+  // For level 1 this is a fresh install as the loading scene leaves it: stage 1, so the level
+  // opens with its story, help panel and tutorial hints.
   store.SetInt(game::keys::kStoryStage, kFirstLaunchStage);
   for (int won = game::levels::kFirstLevel; won < level; ++won) WinLevel(store, won);
   store.SetInt(game::keys::kNowLevel, level);
