@@ -15,6 +15,9 @@ constexpr float kEnemiesTo = 0.95f;
 // Hearts keep this many cells (counted along rows and columns) away from the goal, so that
 // picking one up never walks a player into the goal before the hearts task is done.
 constexpr int kHeartsClearOfGoal = 2;
+// Room kept between a prop's footprint and the middle of anything else standing there: a pickup's
+// or an enemy's own half width and a little air, so none of them shows through a crate or a rock.
+constexpr float kClearOfProp = 2.5f;
 
 int CellsApart(Cell a, Cell b) { return std::abs(a.column - b.column) + std::abs(a.row - b.row); }
 
@@ -95,6 +98,16 @@ void PlacementPlanner::PlaceOnWay(Placement::Kind kind, int count, float from, f
   }
 }
 
+// A prop never stands on what is already placed: the corner drawn for it, else the cell's other
+// corners, else none (a missing rock is better than a heart inside one). The draws are the same
+// whichever corner is taken, so a level keeps its look where nothing was in the way.
+bool PlacementPlanner::PropFits(glm::vec3 spot, const SolidModel& prop, const std::vector<Placement>& out) const {
+  const float reach = std::max(prop.colliderSize.x, prop.colliderSize.z) * prop.scale / 2 + kClearOfProp;
+  return std::none_of(out.begin(), out.end(), [&](const Placement& other) {
+    return std::abs(other.position.x - spot.x) < reach && std::abs(other.position.z - spot.z) < reach;
+  });
+}
+
 void PlacementPlanner::PlaceProps(std::vector<Placement>& out) {
   if (theme_.props.empty()) return;
   std::vector<Cell> open, solid;
@@ -110,9 +123,16 @@ void PlacementPlanner::PlaceProps(std::vector<Placement>& out) {
   const int propKinds = static_cast<int>(theme_.props.size());
   for (int k = 0; k < level_.props && !open.empty(); ++k) {
     Cell cell = open[k % open.size()];
-    glm::vec3 offset(random_.Below(2) ? corner : -corner, 0.0f, random_.Below(2) ? corner : -corner);
-    out.push_back({Placement::Kind::Prop, std::to_string(random_.Below(propKinds)), CellCenter(cell) + offset,
-                   90.0f * random_.Below(4)});
+    const float x = random_.Below(2) ? corner : -corner;
+    const float z = random_.Below(2) ? corner : -corner;
+    const int model = random_.Below(propKinds);
+    const float turn = 90.0f * random_.Below(4);
+    for (glm::vec2 flip : {glm::vec2(1, 1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(-1, -1)}) {
+      const glm::vec3 spot = CellCenter(cell) + glm::vec3(x * flip.x, 0.0f, z * flip.y);
+      if (!PropFits(spot, theme_.props[model], out)) continue;
+      out.push_back({Placement::Kind::Prop, std::to_string(model), spot, turn});
+      break;
+    }
   }
   for (Cell cell : solid)
     out.push_back({Placement::Kind::Decor, std::to_string(random_.Below(propKinds)), CellCenter(cell),

@@ -40,6 +40,7 @@ class PlacementPlanner {
   void PlaceHearts(std::vector<Placement>& out);
   void PlaceOnWay(Placement::Kind kind, int count, float from, float to, std::vector<Placement>& out);
   void PlaceProps(std::vector<Placement>& out);
+  bool PropFits(glm::vec3 spot, const SolidModel& prop, const std::vector<Placement>& out) const;
 
   const LevelPlan& plan_;
   const LevelSpec& level_;

@@ -1,6 +1,8 @@
 // The generator's promises: every layout joins start and goal whatever the seed, boss levels put
 // the gate between the boss's arena and the goal, placements stay on walkable cells, and a table
 // entry always gives the same scene.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,32 @@ TEST(PlacementPlanner, EverythingStandsOnWalkableCellsAwayFromTheGoalRoom) {
     EXPECT_EQ(enemies, 3) << layout;
     EXPECT_EQ(hearts, 3) << layout;
   }
+}
+
+// More props than open cells sends two props to one cell, and pickups jitter into the corners
+// where props stand: either way something would show through a rock.
+TEST(PlacementPlanner, NothingStandsInsideAProp) {
+  const Theme theme = TestTheme();
+  const SolidModel& rock = theme.props.front();
+  const float footprint = std::max(rock.colliderSize.x, rock.colliderSize.z) * rock.scale / 2;
+  for (const std::string& layout : kLayouts)
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+      LevelSpec level = Spec(layout, 3, 5, seed);
+      level.props = 40;
+      level.fertilizer = 6;
+      SeededRandom random(level.seed);
+      LevelPlan plan = LevelPlanner::Plan(level, random);
+      std::vector<Placement> placed = PlacementPlanner(plan, level, theme, random).Plan();
+      for (const Placement& prop : placed) {
+        if (prop.kind != Placement::Kind::Prop) continue;
+        for (const Placement& other : placed) {
+          if (&other == &prop || other.kind == Placement::Kind::Decor) continue;
+          const bool inside = std::abs(other.position.x - prop.position.x) <= footprint &&
+                              std::abs(other.position.z - prop.position.z) <= footprint;
+          EXPECT_FALSE(inside) << layout << " seed " << seed << " at " << other.position.x << ", " << other.position.z;
+        }
+      }
+    }
 }
 
 TEST(LevelGenerator, TheSameEntryGivesTheSameScene) {
