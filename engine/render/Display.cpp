@@ -65,6 +65,12 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     float fit = std::min({1.0f, float(usable.w) / width, float(usable.h) / height});
     width = int(width * fit), height = int(height * fit);
   }
+  SDL_DisplayMode desktop;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    // Created at the desktop's size, the window fills the screen even where no window manager
+    // carries out the fullscreen request (a virtual display).
+    width = desktop.w, height = desktop.h;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   std::unique_ptr<Display> display(new Display());

@@ -39,7 +39,19 @@ void EndPos::Update() {
   const bool onLeft = GoalArrow::IsOnLeft(flat, forward);
   engine::Transform& arrow = level->_img->transform();
   arrow.SetEulerAngles({0, 0, GoalArrow::RotationZ(direction, onLeft)});
-  arrow.localPosition = glm::vec3(GoalArrow::Position(show_type, a, b, direction, onLeft), 0);
+  const glm::vec2 offset = GoalArrow::Position(show_type, a, b, direction, onLeft);
+  arrow.localPosition = glm::vec3(InParentUnits(arrow, offset), 0);
+}
+
+glm::vec2 EndPos::InParentUnits(const engine::Transform& arrow, glm::vec2 pixels) {
+  // The boundary is measured in screen pixels, but the display canvas scales its children to the
+  // screen; without undoing that scale the arrow leaves wide screens and crowds the centre of
+  // small ones.
+  const engine::Transform* parent = arrow.parent();
+  if (!parent) return pixels;
+  const glm::vec2 scale(parent->lossyScale());
+  if (scale.x <= 0 || scale.y <= 0) return pixels;
+  return pixels / scale;
 }
 
 }  // namespace game

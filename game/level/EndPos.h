@@ -3,6 +3,8 @@
 // along a boundary 50 pixels inside the screen's edges (an ellipse or a rectangle) so it sits at
 // the edge of the view on the goal's side. Put it on the object the direction is measured from,
 // normally the hero; the arrow, the goal and the camera are the level controller's.
+#include <glm/glm.hpp>
+
 #include "engine/scene/Component.h"
 #include "game/level/ImgShowType.h"
 
@@ -21,6 +23,9 @@ class EndPos : public engine::Component {
   float angleToGoal() const { return direction; }
 
  private:
+  // An offset in screen pixels from the parent's origin, in the parent's own units.
+  static glm::vec2 InParentUnits(const engine::Transform& arrow, glm::vec2 pixels);
+
   float direction = 0;
   float direction_new = 0;
 };
