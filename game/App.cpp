@@ -88,6 +88,7 @@ int RunGame(const Options& options) {
   if (options.autoplayLevel) return AutoplayRun(engine, AutoplayRequestOf(options), display.get()).Run();
 
   auto last = std::chrono::steady_clock::now();
+  bool shotFailed = false;
   while (!engine.quitRequested()) {
     if (display && !display->PumpEvents()) break;
     double frameSeconds = kHeadlessFrameSeconds;
@@ -99,7 +100,10 @@ int RunGame(const Options& options) {
     engine.Frame(frameSeconds);
     if (screenshot && engine::Time::time() >= *options.screenshotAt - 1e-9) {
       std::string error;
-      if (!display->SaveScreenshot(options.screenshotFile, error)) engine::log::Error("screenshot: {}", error);
+      if (!display->SaveScreenshot(options.screenshotFile, error)) {
+        engine::log::Error("screenshot: {}", error);
+        shotFailed = true;
+      }
       break;
     }
     if (display) display->Present(!screenshot);
@@ -110,7 +114,7 @@ int RunGame(const Options& options) {
     }
   }
   engine.NotifyPause();
-  return 0;
+  return shotFailed ? 1 : 0;
 }
 
 }  // namespace game

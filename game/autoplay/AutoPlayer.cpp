@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/SceneSearch.h"
 #include "game/level/CurrentQuest.h"
 #include "game/level/PlayerControl.h"
 #include "game/level/UIControl.h"
@@ -44,13 +45,6 @@ float Heading(const glm::vec3& from, const glm::vec3& to) { return std::atan2(to
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 constexpr std::string_view kHelpCloseButton = "Close";
-
-engine::GameObject* FindNamed(engine::GameObject& root, std::string_view name) {
-  if (root.name == name) return &root;
-  for (size_t i = 0; i < root.childCount(); ++i)
-    if (engine::GameObject* hit = FindNamed(*root.child(i), name)) return hit;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -144,7 +138,7 @@ bool AutoPlayer::CloseHelp() {
   Plots* story = Plots::_plots.get();
   if (!story || !Alive(story->helpPanel.get())) return false;
   ReleaseStick();
-  Tap(FindNamed(*story->helpPanel, kHelpCloseButton));
+  Tap(SceneSearch::DescendantNamed(*story->helpPanel, kHelpCloseButton));
   return true;
 }
 
