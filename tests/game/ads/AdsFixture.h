@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/RegisterGameComponents.h"
+#include "game/ads/AdMiddleware.h"
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "game/ads/PangolinController.h"
@@ -165,6 +166,29 @@ class AdsTest : public ::testing::Test {
 
  private:
   size_t loadsBefore_ = 0;
+};
+
+// One network chosen, and the scene's ad facade kept across the reloads that the `again` payout
+// makes, so a test can keep asking.
+class AdapterTest : public AdsTest {
+ protected:
+  AdMiddleware* facade = nullptr;
+
+  void Choose(ADType network) {
+    Selection(network);
+    engine::GameObject* object = engine::GameObject::Create("Facade");
+    engine::GameObject::DontDestroyOnLoad(object);
+    facade = object->AddComponent<AdMiddleware>();
+  }
+  // Music plays for a while, then a rewarded video of kind `again` (its payout reloads scene
+  // "5"). Returns where the music was when the video was asked for.
+  double AskForReward(double musicSeconds) {
+    RunFor(musicSeconds);
+    double position = music->time();
+    facade->ShowRewardAd(AdType::again);
+    Frames(2);
+    return position;
+  }
 };
 
 }  // namespace game::testing

@@ -11,32 +11,18 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class GoogleAdManagerTest : public AdsTest {
+class GoogleAdManagerTest : public AdapterTest {
  protected:
   GoogleAdManager* google = nullptr;
-  AdMiddleware* facade = nullptr;
 
   void SetUp() override {
     AdsTest::SetUp();
-    Selection(ADType::Admob);
-    // Kept across the reloads that the `again` payout makes, so the test can keep asking.
-    engine::GameObject* object = engine::GameObject::Create("Facade");
-    engine::GameObject::DontDestroyOnLoad(object);
-    facade = object->AddComponent<AdMiddleware>();
+    Choose(ADType::Admob);
   }
   // The adapter as the selection switches it on: it loads its first rewarded video at once.
   void StartAdapter() {
     google = Google();
     Settle();
-  }
-  // Music plays for a while, then a rewarded video of kind `again` (its payout reloads scene
-  // "5"). Returns where the music was when the video was asked for.
-  double AskForReward(double musicSeconds) {
-    RunFor(musicSeconds);
-    double position = music->time();
-    facade->ShowRewardAd(AdType::again);
-    Frames(2);
-    return position;
   }
 };
 

@@ -12,29 +12,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class PangolinControllerTest : public AdsTest {
+class PangolinControllerTest : public AdapterTest {
  protected:
   PangolinController* pangle = nullptr;
-  AdMiddleware* facade = nullptr;
 
   void SetUp() override {
     AdsTest::SetUp();
-    Selection(ADType::Pangle);
-    // Kept across the reloads that the `again` payout makes, so the test can keep asking.
-    engine::GameObject* object = engine::GameObject::Create("Facade");
-    engine::GameObject::DontDestroyOnLoad(object);
-    facade = object->AddComponent<AdMiddleware>();
+    Choose(ADType::Pangle);
   }
   void StartAdapter() {
     pangle = Pangle();
     Settle();
-  }
-  double AskForReward(double musicSeconds) {
-    RunFor(musicSeconds);
-    double position = music->time();
-    facade->ShowRewardAd(AdType::again);
-    Frames(2);
-    return position;
   }
   sdk::sim::ScreenRect Banner() { return overlay().CurrentFrame().banners.at(0).area; }
 };
