@@ -5,29 +5,24 @@
 #include <memory>
 
 #include "sdk/second/FullScreenAdInteractionListener.h"
-#include "sdk/second/VideoAd.h"
+#include "sdk/second/ListenedVideoAd.h"
 
 namespace sdk::second {
 
-class FullScreenVideoAd : public VideoAd {
+class FullScreenVideoAd : public ListenedVideoAd<FullScreenAdInteractionListener> {
  public:
   FullScreenVideoAd(std::shared_ptr<sim::KitCore> core, AdSlot slot, std::optional<sim::AppOffer> app);
 
   // Any thread. The listener hears the shown video's events.
-  void SetFullScreenVideoAdInteractionListener(std::shared_ptr<FullScreenAdInteractionListener> listener);
+  void SetFullScreenVideoAdInteractionListener(std::shared_ptr<FullScreenAdInteractionListener> listener) {
+    SetListener(std::move(listener));
+  }
   // Covers the game with the video (see VideoAd::ShowVideo).
   void ShowFullScreenVideoAd() { ShowVideo(); }
 
  private:
-  std::shared_ptr<FullScreenAdInteractionListener> Listener();
-  void OnShown() override;
-  void OnBarClick() override;
-  void OnVideoError() override;
   void OnWatchedToEnd() override;
   void OnClosed(bool watchedToEnd) override;
-
-  std::mutex mutex_;
-  std::shared_ptr<FullScreenAdInteractionListener> listener_;
 };
 
 }  // namespace sdk::second

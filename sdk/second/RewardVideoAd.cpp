@@ -3,32 +3,10 @@
 namespace sdk::second {
 
 RewardVideoAd::RewardVideoAd(std::shared_ptr<sim::KitCore> core, AdSlot slot, std::optional<sim::AppOffer> app)
-    : VideoAd(std::move(core), std::move(slot), sim::AdFormat::RewardedVideo, std::move(app)) {}
-
-void RewardVideoAd::SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> listener) {
-  std::lock_guard lock(mutex_);
-  listener_ = std::move(listener);
-}
-
-std::shared_ptr<RewardAdInteractionListener> RewardVideoAd::Listener() {
-  std::lock_guard lock(mutex_);
-  return listener_;
-}
-
-void RewardVideoAd::OnShown() {
-  if (auto l = Listener()) Deliver([l] { l->OnAdShow(); });
-}
-
-void RewardVideoAd::OnBarClick() {
-  if (auto l = Listener()) Deliver([l] { l->OnAdVideoBarClick(); });
-}
-
-void RewardVideoAd::OnVideoError() {
-  if (auto l = Listener()) Deliver([l] { l->OnVideoError(); });
-}
+    : ListenedVideoAd(std::move(core), std::move(slot), sim::AdFormat::RewardedVideo, std::move(app)) {}
 
 void RewardVideoAd::OnWatchedToEnd() {
-  auto l = Listener();
+  auto l = CurrentListener();
   if (!l) return;
   const sim::KitSettings& s = core()->settings();
   for (int i = 0; i < s.rewardDeliveries; ++i) Deliver([l] { l->OnVideoComplete(); });
@@ -36,9 +14,7 @@ void RewardVideoAd::OnWatchedToEnd() {
 }
 
 void RewardVideoAd::OnClosed(bool) {
-  auto l = Listener();
-  if (!l) return;
-  for (int i = 0; i < core()->settings().closeDeliveries; ++i) Deliver([l] { l->OnAdClose(); });
+  if (auto l = CurrentListener()) DeliverClose(l);
 }
 
 }  // namespace sdk::second

@@ -4,29 +4,24 @@
 #include <memory>
 
 #include "sdk/second/RewardAdInteractionListener.h"
-#include "sdk/second/VideoAd.h"
+#include "sdk/second/ListenedVideoAd.h"
 
 namespace sdk::second {
 
-class RewardVideoAd : public VideoAd {
+class RewardVideoAd : public ListenedVideoAd<RewardAdInteractionListener> {
  public:
   RewardVideoAd(std::shared_ptr<sim::KitCore> core, AdSlot slot, std::optional<sim::AppOffer> app);
 
   // Any thread. The listener hears the shown video's events.
-  void SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> listener);
+  void SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> listener) {
+    SetListener(std::move(listener));
+  }
   // Covers the game with the video (see VideoAd::ShowVideo).
   void ShowRewardVideoAd() { ShowVideo(); }
 
  private:
-  std::shared_ptr<RewardAdInteractionListener> Listener();
-  void OnShown() override;
-  void OnBarClick() override;
-  void OnVideoError() override;
   void OnWatchedToEnd() override;
   void OnClosed(bool watchedToEnd) override;
-
-  std::mutex mutex_;
-  std::shared_ptr<RewardAdInteractionListener> listener_;
 };
 
 }  // namespace sdk::second
