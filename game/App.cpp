@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
@@ -56,6 +57,7 @@ int RunGame(const Options& options) {
   engine::Save().Open(options.saveDir.empty() ? engine::Application::UserDataFolder()
                                               : std::filesystem::path(options.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
+  if (auto now = engine::WallClock::ParseIso(options.now)) engine.Get<engine::WallClock>().SetNow(*now);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
   // Nobody taps close in a headless run or for the built-in player, so advertisements close
   // themselves and a run never waits on one.

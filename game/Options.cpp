@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/WallClock.h"
 #include "game/ads/SimulatedAds.h"
 
 namespace game {
@@ -45,6 +46,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
        [](Options& o, const std::string& v) {
          if (v != "en" && v != "zh") return std::string("--language takes en or zh");
          o.language = v;
+         return std::string();
+       }},
+      {"--now",
+       [](Options& o, const std::string& v) {
+         if (!engine::WallClock::ParseIso(v))
+           return std::string("--now takes a local date and time such as 2027-01-05T23:59:00");
+         o.now = v;
          return std::string();
        }},
       {"--then",
@@ -114,6 +122,9 @@ std::string Usage() {
          "\n"
          "  --save-dir DIR          folder of save.db (default: the user's data folder)\n"
          "  --language en|zh        use this language instead of the system language\n"
+         "  --now DATE-TIME         the local date and time the game starts at, such as\n"
+         "                          2027-01-05T23:59:00 (default: the system clock); the clock\n"
+         "                          moves on from there with game time\n"
          "  --ad-config URL         address of the ad configuration server\n"
          "  --ad-kit-first SETTINGS how the first ad network's stand-in kit behaves, for example\n"
          "                          fill=0.5,latency=2,events=main,duration=15,close-after=5\n"
