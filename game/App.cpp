@@ -19,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/input/Input.h"
+#include "game/InputTape.h"
 #include "game/RegisterGameComponents.h"
 #include "game/ads/SimulatedAds.h"
 
@@ -28,6 +30,8 @@ namespace {
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 // With nothing to show, the game still opens and runs this long before it closes by itself.
 constexpr double kIdleSecondsBeforeExit = 1.0;
+// A headless replay goes on this long after its last event, so what that event started is saved.
+constexpr double kSecondsAfterReplay = 1.0;
 
 bool NothingToRun(engine::Engine& engine) {
   auto& scenes = engine.scenes();
@@ -77,6 +81,14 @@ int RunGame(const Options& options) {
     return 2;
   }
   if (options.autoplayLevel && options.headless) return AutoplayRun(engine, AutoplayRequestOf(options), nullptr).Run();
+  InputTape tape;
+  if (!tape.Open(options.replayFile, options.recordFile, error)) {
+    engine::log::Error("{}", error);
+    return 2;
+  }
+  tape.Attach(engine.Get<engine::Input>());
+  std::optional<double> quitAfter = options.quitAfter;
+  if (!quitAfter && options.headless && tape.replaying()) quitAfter = *tape.replayEnd() + kSecondsAfterReplay;
   if (!options.autoplayLevel) StartFirstScene(engine, options);
 
   std::unique_ptr<engine::Display> display;
@@ -109,14 +121,16 @@ int RunGame(const Options& options) {
       break;
     }
     if (display) display->Present(!screenshot);
-    if (options.quitAfter && engine::Time::unscaledTime() >= *options.quitAfter) break;
+    tape.AfterFrame(engine::Time::unscaledTime());
+    if (quitAfter && engine::Time::unscaledTime() >= *quitAfter) break;
     if (NothingToRun(engine) && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {
       engine::log::Info("no scene to run; exiting");
       break;
     }
   }
   engine.NotifyPause();
-  return shotFailed ? 1 : 0;
+  const bool recorded = tape.Finish();
+  return shotFailed || !recorded ? 1 : 0;
 }
 
 }  // namespace game
