@@ -36,6 +36,11 @@ engine::SaveValues SavedIn(const std::filesystem::path& folder) {
   return values;
 }
 
+// Every run starts at this local moment; the seeded save has claimed that day's sign-in reward,
+// so the calendar stays closed and the taps reach the hub's settings.
+constexpr const char* kRunStarts = "2027-01-04T12:00:00";
+constexpr const char* kSignedInAt = "2027-01-04T09:30:00";
+
 // A player past the first story, whose launch opens the first home hub.
 void SeedLaterLaunch(const std::filesystem::path& folder) {
   engine::SaveValues ignored;
@@ -46,6 +51,8 @@ void SeedLaterLaunch(const std::filesystem::path& folder) {
   writes[std::string(keys::kTotalLevel)] = engine::SaveValue{2};
   writes[keys::LevelWon(1)] = engine::SaveValue{std::string(keys::kWonFlag)};
   writes[keys::LevelStars(1)] = engine::SaveValue{3};
+  writes[std::string(keys::kSignNum)] = engine::SaveValue{1};
+  writes[std::string(keys::kSignData)] = engine::SaveValue{std::string(kSignedInAt)};
   ASSERT_FALSE(database->Commit(writes));
   database->Checkpoint();
 }
@@ -57,6 +64,7 @@ Options ReplayOptions(const std::filesystem::path& save, const std::filesystem::
   options.language = "en";
   options.adConfigUrl = "http://127.0.0.1:9";  // nothing listens: the first network at once
   options.replayFile = replay.string();
+  options.now = kRunStarts;
   return options;
 }
 

@@ -38,6 +38,7 @@ class HomeScreenTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     data = KeepDataManager();
+    SignedInToday();
   }
   void OpenHome(const char* name = "HomeOne") { Open(name); }
   CanvasControl& home() { return *CanvasControl::_canvasControl; }
