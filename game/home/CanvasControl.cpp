@@ -399,9 +399,17 @@ void CanvasControl::GetAddAds() {
   RefreshShopPriceButton();
 }
 
-void CanvasControl::CreditVideoReward(const Currency& currency) {
-  // Added to the saved value, not the cached total, so two videos in a row both count.
-  saved_count::AddToCurrency(currency.saveKey, currency.perVideo);
+void CanvasControl::CreditVideoReward(const Currency& currency) { Credit(currency, currency.perVideo); }
+
+void CanvasControl::PayCurrency(std::string_view saveKey, int amount) {
+  if (saveKey == kFertilizer.saveKey) Credit(kFertilizer, amount);
+  else if (saveKey == kHeart.saveKey) Credit(kHeart, amount);
+}
+
+void CanvasControl::Credit(const Currency& currency, int amount) {
+  // Added to the saved value, not the cached total, so two payouts in a row both count.
+  const int before = saved_count::ReadCurrency(currency.saveKey);
+  saved_count::AddToCurrency(currency.saveKey, amount);
   const int total = ReadTotal(currency.saveKey, currency.read, currency.total);
   engine::Text* counter = (this->*currency.counter).get();
   if (total > kLargestPlainCounter || !counter) {
@@ -409,7 +417,7 @@ void CanvasControl::CreditVideoReward(const Currency& currency) {
     return;
   }
   // Both counters roll with the same animation; the data manager names it after fertilizer.
-  if (DataManager* data = Data()) data->FertilizerDigitalScrolling(*counter, total - currency.perVideo, total, kRollSeconds);
+  if (DataManager* data = Data()) data->FertilizerDigitalScrolling(*counter, before, total, kRollSeconds);
   else counter->text = CounterText(total);
 }
 

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/platform/Log.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SavedCount.h"
@@ -122,26 +122,12 @@ void SignIn::SignBtnOnClick() {
 }
 
 void SignIn::PayReward(const std::string& currency, int amount) {
-  const bool fertilizer = currency == kFertilizerDay;
-  if (!fertilizer && currency != kHeartDay) return;
-  const std::string_view key = fertilizer ? keys::kFertilizer : keys::kHeart;
-  const int before = engine::Save().GetInt(key);
-  const int total = saved_count::Add(key, amount);
-  DataManager* data = Data();
-  CanvasControl* home = Home();
-  if (data) {
-    if (fertilizer) data->ReadTotalFertilizerData();
-    else data->ReadTotalHeartData();
-  }
-  if (!home) return;
-  engine::Text* counter = (fertilizer ? home->fertilizerText : home->heartText).get();
-  if (total > CanvasControl::kLargestPlainCounter || !counter || !data) {
-    if (fertilizer) home->UpdateFertilizerUI();
-    else home->UpdateHeartUI();
-    return;
-  }
-  // Both counters roll with the same animation; the data manager names it after fertilizer.
-  data->FertilizerDigitalScrolling(*counter, before, total, kRollSeconds);
+  const std::string_view key = currency == kFertilizerDay ? keys::kFertilizer
+                               : currency == kHeartDay    ? keys::kHeart
+                                                          : std::string_view();
+  if (key.empty()) return;
+  if (CanvasControl* home = Home()) home->PayCurrency(key, amount);
+  else saved_count::AddToCurrency(key, amount);
 }
 
 }  // namespace game
