@@ -77,7 +77,9 @@ bool SignIn::Clea() {
   // in whole days: 47 hours is one day and keeps the streak, 48 hours is two.
   const auto gap = today > signData ? today - signData : signData - today;
   const auto wholeDays = std::chrono::floor<std::chrono::days>(gap).count();
-  return signNum >= kDays || wholeDays > kLongestGapDays;
+  // A negative count, which only a damaged save holds, would leave no day to claim under a
+  // calendar that covers the hub, so it starts again too.
+  return signNum >= kDays || signNum < 0 || wholeDays > kLongestGapDays;
 }
 
 void SignIn::UpdateSignBtn() {

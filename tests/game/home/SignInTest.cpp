@@ -159,6 +159,7 @@ TEST_F(SignInTest, TheStreakHoldsAcrossMidnightAndBreaksAfterTwoWholeDaysEitherW
       {"clock set back three days", 3, "2027-01-07T10:00:00", "2027-01-04T12:00:00", Expect(0, true), true},
       {"day 7 claimed, the same day", 7, "2027-01-04T08:00:00", "2027-01-04T21:00:00", Expect(7, false), false},
       {"day 7 claimed, the next day", 7, "2027-01-04T08:00:00", "2027-01-05T08:00:00", Expect(0, true), true},
+      {"a damaged, negative count", -2, "2027-01-04T08:00:00", "2027-01-05T08:00:00", Expect(0, true), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
