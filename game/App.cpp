@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/input/Input.h"
+#include "game/InputTape.h"
 #include "game/RegisterGameComponents.h"
 #include "game/ads/SimulatedAds.h"
 
@@ -27,6 +30,8 @@ namespace {
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 // With nothing to show, the game still opens and runs this long before it closes by itself.
 constexpr double kIdleSecondsBeforeExit = 1.0;
+// A headless replay goes on this long after its last event, so what that event started is saved.
+constexpr double kSecondsAfterReplay = 1.0;
 
 bool NothingToRun(engine::Engine& engine) {
   auto& scenes = engine.scenes();
@@ -56,6 +61,7 @@ int RunGame(const Options& options) {
   engine::Save().Open(options.saveDir.empty() ? engine::Application::UserDataFolder()
                                               : std::filesystem::path(options.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
+  if (auto now = engine::WallClock::ParseIso(options.now)) engine.Get<engine::WallClock>().SetNow(*now);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
   // Nobody taps close in a headless run or for the built-in player, so advertisements close
   // themselves and a run never waits on one.
@@ -75,6 +81,14 @@ int RunGame(const Options& options) {
     return 2;
   }
   if (options.autoplayLevel && options.headless) return AutoplayRun(engine, AutoplayRequestOf(options), nullptr).Run();
+  InputTape tape;
+  if (!tape.Open(options.replayFile, options.recordFile, error)) {
+    engine::log::Error("{}", error);
+    return 2;
+  }
+  tape.Attach(engine.Get<engine::Input>());
+  std::optional<double> quitAfter = options.quitAfter;
+  if (!quitAfter && options.headless && tape.replaying()) quitAfter = *tape.replayEnd() + kSecondsAfterReplay;
   if (!options.autoplayLevel) StartFirstScene(engine, options);
 
   std::unique_ptr<engine::Display> display;
@@ -107,14 +121,16 @@ int RunGame(const Options& options) {
       break;
     }
     if (display) display->Present(!screenshot);
-    if (options.quitAfter && engine::Time::unscaledTime() >= *options.quitAfter) break;
+    tape.AfterFrame(engine::Time::unscaledTime());
+    if (quitAfter && engine::Time::unscaledTime() >= *quitAfter) break;
     if (NothingToRun(engine) && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {
       engine::log::Info("no scene to run; exiting");
       break;
     }
   }
   engine.NotifyPause();
-  return shotFailed ? 1 : 0;
+  const bool recorded = tape.Finish();
+  return shotFailed || !recorded ? 1 : 0;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/platform/WallClock.h"
 #include "game/ads/SimulatedAds.h"
 
 namespace game {
@@ -25,6 +26,8 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
   static const std::map<std::string, ValueSetter> table = {
       {"--save-dir", [](Options& o, const std::string& v) { o.saveDir = v; return std::string(); }},
       {"--ad-config", [](Options& o, const std::string& v) { o.adConfigUrl = v; return std::string(); }},
+      {"--record", [](Options& o, const std::string& v) { o.recordFile = v; return std::string(); }},
+      {"--replay", [](Options& o, const std::string& v) { o.replayFile = v; return std::string(); }},
       {"--scene", [](Options& o, const std::string& v) { o.scene = v; return std::string(); }},
       {"--screenshot", [](Options& o, const std::string& v) { o.screenshotFile = v; return std::string(); }},
       {"--ad-kit-first",
@@ -45,6 +48,13 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
        [](Options& o, const std::string& v) {
          if (v != "en" && v != "zh") return std::string("--language takes en or zh");
          o.language = v;
+         return std::string();
+       }},
+      {"--now",
+       [](Options& o, const std::string& v) {
+         if (!engine::WallClock::ParseIso(v))
+           return std::string("--now takes a local date and time such as 2027-01-05T23:59:00");
+         o.now = v;
          return std::string();
        }},
       {"--then",
@@ -106,6 +116,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (!o.screenshotFile.empty() && !o.screenshotAt && !o.autoplayLevel) o.screenshotAt = 0.0;
   if (!o.then.empty() && !o.autoplayLevel) result.error = "--then needs --autoplay";
   if (o.playToLose && !o.autoplayLevel) result.error = "--play-to-lose needs --autoplay";
+  if ((!o.recordFile.empty() || !o.replayFile.empty()) && o.autoplayLevel)
+    result.error = "--record and --replay are for a person's input, not --autoplay";
+  if (!o.recordFile.empty() && o.recordFile == o.replayFile) result.error = "--record and --replay need two files";
   return result;
 }
 
@@ -114,6 +127,9 @@ std::string Usage() {
          "\n"
          "  --save-dir DIR          folder of save.db (default: the user's data folder)\n"
          "  --language en|zh        use this language instead of the system language\n"
+         "  --now DATE-TIME         the local date and time the game starts at, such as\n"
+         "                          2027-01-05T23:59:00 (default: the system clock); the clock\n"
+         "                          moves on from there with game time\n"
          "  --ad-config URL         address of the ad configuration server\n"
          "  --ad-kit-first SETTINGS how the first ad network's stand-in kit behaves, for example\n"
          "                          fill=0.5,latency=2,events=main,duration=15,close-after=5\n"
@@ -138,6 +154,11 @@ std::string Usage() {
          "                          has finished appearing\n"
          "  --at SECONDS            game time of the screenshot (default 0)\n"
          "  --quit-after SECONDS    exit cleanly after this much game time\n"
+         "  --record FILE           write every pointer and key event with its game time to FILE\n"
+         "                          (a JSON array, rewritten each second and at the end)\n"
+         "  --replay FILE           play such a file back as the player's input; with --headless\n"
+         "                          the run ends a second after its last event unless\n"
+         "                          --quit-after says otherwise\n"
          "  --verbose               developer diagnostics on standard error (\"ad network: ...\")\n"
          "  --help                  this text\n";
 }

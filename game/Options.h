@@ -16,6 +16,9 @@ struct Options {
   std::string then;             // "", "next" or "home"
   std::string adKitFirst;       // settings text of the first ad kit ("fill=0.5,latency=2")
   std::string adKitSecond;      // settings text of the second ad kit
+  std::string now;              // empty: the system clock; else local "2027-01-05T23:59:00"
+  std::string recordFile;       // empty: no input recording
+  std::string replayFile;       // empty: no input played back
   std::optional<int> autoplayLevel;
   std::optional<double> screenshotAt;  // empty with --autoplay: when the result card has settled
   std::optional<double> quitAfter;

@@ -13,6 +13,8 @@
 #include "game/gallery/WorldLabel.h"
 #include "game/home/CanvasControl.h"
 #include "game/home/LevelSelect.h"
+#include "game/home/SignIn.h"
+#include "game/home/SignInBtn.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
@@ -80,6 +82,8 @@ void RegisterGameComponents() {
   // Home hub.
   registry.Register<CanvasControl>("CanvasControl");
   registry.Register<LevelSelect>("LevelSelect");
+  registry.Register<SignIn>("SignIn");
+  registry.Register<SignInBtn>("SignInBtn");
   // Shell.
   registry.Register<Loading>("Loading");
   registry.Register<Localization>("Localization");

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplayer.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -37,6 +41,7 @@ void Input::OnPhase(Phase phase) {
   if (phase != Phase::Input) return;
   pressed_.clear();
   released_.clear();
+  if (replayer_) replayer_->Feed(*this, Time::unscaledTime(), Engine::current().Get<Screen>().height());
   // A listener may queue more (a key binding pressing a button); those wait for the next frame.
   std::vector<Queued> batch;
   batch.swap(queue_);
@@ -47,6 +52,7 @@ void Input::OnPhase(Phase phase) {
 void Input::Apply(const Queued& q) {
   switch (q.kind) {
     case Queued::Kind::Button:
+      if (recorder_ && !q.name.starts_with("pad:")) recorder_->Key(q.name, q.value > 0, Time::unscaledTime());
       if (q.value > 0) {
         if (held_.insert(q.name).second) pressed_.insert(q.name);
       } else if (held_.erase(q.name)) {
@@ -59,6 +65,7 @@ void Input::Apply(const Queued& q) {
     case Queued::Kind::Pointer:
       if (q.pointer.phase == PointerPhase::Up) pointersDown_.erase(q.pointer.pointerId);
       else pointersDown_[q.pointer.pointerId] = q.pointer.position;
+      if (recorder_) recorder_->Pointer(q.pointer, Time::unscaledTime(), Engine::current().Get<Screen>().height());
       if (listener_) listener_->OnPointerInput(q.pointer);
       break;
   }

@@ -17,6 +17,9 @@
 
 namespace engine {
 
+class InputRecorder;
+class InputReplayer;
+
 class Input : public Subsystem {
  public:
   static constexpr const char* kBackKey = "escape";
@@ -29,6 +32,11 @@ class Input : public Subsystem {
   void QueuePadAxis(std::string_view name, float value);
 
   void SetPointerListener(PointerListener* listener) { listener_ = listener; }
+  // Every pointer and key event applied from now on is also handed to `recorder`; a `replayer`
+  // queues its due events at the start of every Input phase. Both are the caller's, kept alive
+  // until set back to null.
+  void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+  void SetReplayer(InputReplayer* replayer) { replayer_ = replayer; }
 
   bool GetKey(std::string_view name) const { return held_.contains(Normal(name)); }
   bool GetKeyDown(std::string_view name) const { return pressed_.contains(Normal(name)); }
@@ -61,6 +69,8 @@ class Input : public Subsystem {
   std::map<std::string, float, std::less<>> axes_;
   std::map<int, glm::vec2> pointersDown_;
   PointerListener* listener_ = nullptr;
+  InputRecorder* recorder_ = nullptr;
+  InputReplayer* replayer_ = nullptr;
 };
 
 }  // namespace engine

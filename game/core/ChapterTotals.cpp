@@ -3,12 +3,13 @@
 #include "engine/save/SaveStore.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/SavedCount.h"
 
 namespace game {
 
 int SumOfBestStars(const engine::SaveStore& store, int first, int last) {
   int sum = 0;
-  for (int level = first; level <= last; ++level) sum += store.GetInt(keys::LevelStars(level));
+  for (int level = first; level <= last; ++level) sum = saved_count::SaturatingAdd(sum, store.GetInt(keys::LevelStars(level)));
   return sum;
 }
 

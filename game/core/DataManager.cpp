@@ -12,6 +12,7 @@
 #include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/SavedCount.h"
 
 namespace game {
 namespace {
@@ -71,9 +72,9 @@ void DataManager::GetLanguage() {
 
 void DataManager::SetLanguageIsChinese(bool isTrue) { languageIsChinese = isTrue; }
 
-void DataManager::ReadTotalFertilizerData() { totalFertilizer = engine::Save().GetInt(keys::kFertilizer); }
+void DataManager::ReadTotalFertilizerData() { totalFertilizer = saved_count::ReadCurrency(keys::kFertilizer); }
 
-void DataManager::ReadTotalHeartData() { totalHeart = engine::Save().GetInt(keys::kHeart); }
+void DataManager::ReadTotalHeartData() { totalHeart = saved_count::ReadCurrency(keys::kHeart); }
 
 void DataManager::SaveUnlockSkinData(int skinNum) { engine::Save().SetInt(keys::Skin(skinNum), kSkinOwned); }
 

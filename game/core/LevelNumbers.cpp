@@ -1,5 +1,6 @@
 #include "game/core/LevelNumbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -19,6 +20,8 @@ int ParseLevelNumber(std::string_view sceneName) {
 const std::string& ActiveSceneName() { return engine::Engine::current().scenes().activeScene().name(); }
 
 int ActiveLevelNumber() { return ParseLevelNumber(ActiveSceneName()); }
+
+int OfferedLevel(int totalLevel) { return std::clamp(totalLevel, kFirstLevel, kLastLevel); }
 
 int ChapterOf(int level) {
   if (level <= kLevelsPerChapter) return 1;

@@ -15,6 +15,9 @@ int ParseLevelNumber(std::string_view sceneName);
 // The active scene's name and its level number.
 const std::string& ActiveSceneName();
 int ActiveLevelNumber();
+// The level a saved "TotalLevel" offers to play: that level, but the last level again once every
+// level is won (the saved value then points past it), and the first for a value below it.
+int OfferedLevel(int totalLevel);
 // 1, 2 or 3; levels above 36 count as the last chapter, below 1 as the first.
 int ChapterOf(int level);
 

@@ -35,6 +35,10 @@ inline constexpr std::string_view kHpNum = "HpNum";
 inline constexpr std::string_view kEnemyNum = "EnemyNum";
 inline constexpr std::string_view kWaterNum = "WaterNum";
 
+// Daily sign-in: days claimed in the current seven-day calendar, and when the latest claim was.
+inline constexpr std::string_view kSignNum = "signNum";
+inline constexpr std::string_view kSignData = "signData";
+
 // Settings: 0 is on (also when absent), 1 is off.
 inline constexpr std::string_view kMusic = "Music";
 inline constexpr std::string_view kSound = "Sound";

@@ -26,4 +26,18 @@ inline int Add(std::string_view key, int amount) {
   return total;
 }
 
+// A saved currency ("Heart", "Fertilizer"): absent reads 0, and so does a negative value, which
+// only a damaged save or an older build's wrapped sum can hold.
+inline int ReadCurrency(std::string_view key) {
+  const int saved = engine::Save().GetInt(key);
+  return saved < 0 ? 0 : saved;
+}
+
+// Writes the currency `key`, read as ReadCurrency does, plus `amount`, saturated, and returns it.
+inline int AddToCurrency(std::string_view key, int amount) {
+  const int total = SaturatingAdd(ReadCurrency(key), amount);
+  engine::Save().SetInt(key, total);
+  return total;
+}
+
 }  // namespace game::saved_count

@@ -19,6 +19,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/AudioSettings.h"
 #include "game/core/DataManager.h"
+#include "game/core/LevelNumbers.h"
+#include "game/core/SavedCount.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/UiTweens.h"
 #include "game/home/AchievementData.h"
@@ -165,7 +167,7 @@ void CanvasControl::Start() {
   ShowStarTotals();
   if (levelText) {
     const bool chinese = Data() && Data()->languageIsChinese;
-    const int level = engine::Save().GetInt(keys::kTotalLevel, kDefaultTotalLevel);
+    const int level = levels::OfferedLevel(engine::Save().GetInt(keys::kTotalLevel, kDefaultTotalLevel));
     levelText->text = (chinese ? kLevelPrefixChinese : kLevelPrefixEnglish) + std::to_string(level);
   }
   AudioManager::Music(std::string(kHomeMusic));
@@ -203,7 +205,7 @@ void CanvasControl::ShowStarTotals() {
   show(textOne.get(), one);
   show(textTwo.get(), two);
   show(textThree.get(), three);
-  save.SetInt(keys::kStars, one + two + three);
+  save.SetInt(keys::kStars, saved_count::SaturatingAdd(saved_count::SaturatingAdd(one, two), three));
 }
 
 // ---- counters --------------------------------------------------------------------------------
@@ -221,7 +223,7 @@ namespace {
 // The saved total, re-read through the data manager (the save itself when there is none).
 int ReadTotal(std::string_view saveKey, void (DataManager::*read)(), int DataManager::*total) {
   DataManager* data = Data();
-  if (!data) return engine::Save().GetInt(saveKey);
+  if (!data) return saved_count::ReadCurrency(saveKey);
   (data->*read)();
   return data->*total;
 }
@@ -397,10 +399,17 @@ void CanvasControl::GetAddAds() {
   RefreshShopPriceButton();
 }
 
-void CanvasControl::CreditVideoReward(const Currency& currency) {
-  // Added to the saved value, not the cached total, so two videos in a row both count.
-  engine::SaveStore& save = engine::Save();
-  save.SetInt(currency.saveKey, save.GetInt(currency.saveKey) + currency.perVideo);
+void CanvasControl::CreditVideoReward(const Currency& currency) { Credit(currency, currency.perVideo); }
+
+void CanvasControl::PayCurrency(std::string_view saveKey, int amount) {
+  if (saveKey == kFertilizer.saveKey) Credit(kFertilizer, amount);
+  else if (saveKey == kHeart.saveKey) Credit(kHeart, amount);
+}
+
+void CanvasControl::Credit(const Currency& currency, int amount) {
+  // Added to the saved value, not the cached total, so two payouts in a row both count.
+  const int before = saved_count::ReadCurrency(currency.saveKey);
+  saved_count::AddToCurrency(currency.saveKey, amount);
   const int total = ReadTotal(currency.saveKey, currency.read, currency.total);
   engine::Text* counter = (this->*currency.counter).get();
   if (total > kLargestPlainCounter || !counter) {
@@ -408,7 +417,7 @@ void CanvasControl::CreditVideoReward(const Currency& currency) {
     return;
   }
   // Both counters roll with the same animation; the data manager names it after fertilizer.
-  if (DataManager* data = Data()) data->FertilizerDigitalScrolling(*counter, total - currency.perVideo, total, kRollSeconds);
+  if (DataManager* data = Data()) data->FertilizerDigitalScrolling(*counter, before, total, kRollSeconds);
   else counter->text = CounterText(total);
 }
 
@@ -436,7 +445,7 @@ void CanvasControl::Get() {
 
 void CanvasControl::StartGame() {
   PlaySound(kKeySound);
-  engine::Engine::current().scenes().LoadSceneAsync(engine::Save().GetInt(keys::kTotalLevel, kDefaultTotalLevel));
+  engine::Engine::current().scenes().LoadSceneAsync(levels::OfferedLevel(engine::Save().GetInt(keys::kTotalLevel, kDefaultTotalLevel)));
 }
 
 engine::Coroutine CanvasControl::StartGames(int LevelIndex) {

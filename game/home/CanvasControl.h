@@ -8,6 +8,7 @@
 // flow · starting a level.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -108,6 +109,10 @@ class CanvasControl : public engine::Component {
   void GetAdd();
   void GetAddAds();
   void Get();
+  // Pays `amount` of the currency saved under `saveKey` ("Fertilizer" or "Heart"; any other key
+  // pays nothing) and shows it: the counter rolls up to the new total, or shows it at once above
+  // 9999. For every screen of the hub that pays out (videos, sign-in).
+  void PayCurrency(std::string_view saveKey, int amount);
 
   // Starting a level.
   void StartGame();
@@ -123,6 +128,7 @@ class CanvasControl : public engine::Component {
 
   void UpdateCounter(const Currency& currency);
   void CreditVideoReward(const Currency& currency);
+  void Credit(const Currency& currency, int amount);
   void RefreshShopPriceButton();
   void CreateHubModel();
   void FindSceneObjects();

@@ -20,7 +20,8 @@ TEST(Options, UnderstandsEveryOption) {
   ParseResult r = ParseOptions(Split(
       "--save-dir /tmp/s --language zh --ad-config http://127.0.0.1:5000 --headless --scene HomeOne "
       "--autoplay 12 --then home --screenshot shot.png --at 2.5 --quit-after 30 --verbose --fullscreen "
-      "--ad-kit-first fill=0.5,latency=2 --ad-kit-second events=main,dislike-refused=yes"));
+      "--ad-kit-first fill=0.5,latency=2 --ad-kit-second events=main,dislike-refused=yes "
+      "--now 2027-01-05T23:59:00"));
   ASSERT_EQ(r.error, "");
   const Options& o = r.options;
   EXPECT_EQ(o.saveDir, "/tmp/s");
@@ -35,6 +36,7 @@ TEST(Options, UnderstandsEveryOption) {
   EXPECT_DOUBLE_EQ(*o.quitAfter, 30);
   EXPECT_EQ(o.adKitFirst, "fill=0.5,latency=2");
   EXPECT_EQ(o.adKitSecond, "events=main,dislike-refused=yes");
+  EXPECT_EQ(o.now, "2027-01-05T23:59:00");
 }
 
 TEST(Options, RefusesBadInputWithAReason) {
@@ -56,6 +58,9 @@ TEST(Options, RefusesBadInputWithAReason) {
       {"--ad-kit-first fill=2", "--ad-kit-first: ad kit setting fill takes always, never or a ratio"},
       {"--ad-kit-second colour=green", "--ad-kit-second: unknown ad kit setting \"colour\""},
       {"--ad-kit-second latency", "--ad-kit-second: \"latency\" is not key=value"},
+      {"--now tomorrow", "--now takes a local date and time"},
+      {"--now 2027-02-29T10:00:00", "--now takes a local date and time"},
+      {"--now 2027-01-05", "--now takes a local date and time"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseOptions(Split(c.line));
@@ -83,6 +88,7 @@ TEST(Options, ScreenshotDefaultsToTheFirstFrame) {
   EXPECT_DOUBLE_EQ(*r.options.screenshotAt, 0.0);
   EXPECT_NE(Usage().find("--autoplay N"), std::string::npos);
   EXPECT_NE(Usage().find("--ad-kit-first SETTINGS"), std::string::npos);
+  EXPECT_NE(Usage().find("--now DATE-TIME"), std::string::npos);
   EXPECT_NE(Usage().find("--ad-kit-second SETTINGS"), std::string::npos);
 }
 

@@ -2,7 +2,8 @@
 // screen, the home hub it leads to, and the level map opened with a tap on its button.
 //   home_screenshots --out DIR [--language en|zh] [--second-hub]
 // The save is in memory: a player part way through the first chapter (with level 25 won for
-// --second-hub), so the hub shows totals, counters and open, locked and starred levels.
+// --second-hub), so the hub shows totals, counters and open, locked and starred levels. Today's
+// sign-in reward is already claimed, so the calendar does not cover the hub.
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
@@ -26,7 +28,7 @@ namespace {
 
 namespace keys = game::keys;
 
-void SeedProgress(engine::SaveStore& save, bool secondHub) {
+void SeedProgress(engine::SaveStore& save, bool secondHub, engine::LocalTime now) {
   save.SetInt(keys::kStoryStage, secondHub ? 5 : 2);
   const int stars[] = {3, 2, 3, 1, 2, 3, 3, 2};
   const int won = secondHub ? 30 : 8;
@@ -38,6 +40,8 @@ void SeedProgress(engine::SaveStore& save, bool secondHub) {
   save.SetInt(keys::kTotalLevel, won + 1);
   save.SetInt(keys::kFertilizer, secondHub ? 16400 : 1250);
   save.SetInt(keys::kHeart, secondHub ? 2300 : 340);
+  save.SetInt(keys::kSignNum, 3);
+  save.SetString(keys::kSignData, engine::WallClock::FormatIso(now));
 }
 
 void TapAt(engine::Engine& engine, const std::string& path) {
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
   game::RegisterGameComponents();
   engine::Engine engine;
   engine.Get<engine::SystemLanguage>().SetOverride(language);
-  SeedProgress(engine::Save(), secondHub);
+  SeedProgress(engine::Save(), secondHub, engine.Get<engine::WallClock>().Now());
   std::string error;
   if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());

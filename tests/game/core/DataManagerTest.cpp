@@ -85,6 +85,16 @@ TEST_F(DataManagerTest, TotalsAreAsFreshAsTheirLastRead) {
   EXPECT_EQ(data->totalHeart, 75);
 }
 
+TEST_F(DataManagerTest, ANegativeSavedCurrencyReadsAsNone) {
+  save().SetInt(keys::kFertilizer, -2147483000);
+  save().SetInt(keys::kHeart, -1);
+  data->ReadTotalFertilizerData();
+  data->ReadTotalHeartData();
+  EXPECT_EQ(data->totalFertilizer, 0);
+  EXPECT_EQ(data->totalHeart, 0);
+  EXPECT_EQ(save().GetInt(keys::kHeart), -1) << "reading leaves the save as it is";
+}
+
 TEST_F(DataManagerTest, RollingCounterShowsWholeNumbersAndEndsOnTheTotal) {
   auto* label = engine::GameObject::Create("Counter")->AddComponent<engine::Text>();
   label->text = "800";

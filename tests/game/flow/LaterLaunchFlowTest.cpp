@@ -68,6 +68,7 @@ class HubToLevelFlowTest : public FlowTest {
  protected:
   void LaunchIntoTheHub() {
     save().SetInt(keys::kStoryStage, 2);
+    SignedInToday();
     Launch();
     ASSERT_TRUE(WaitForScene("HomeOne"));
   }

@@ -1,5 +1,8 @@
 // The home screen in the game's own home scene: counters, star totals, the next level, the
 // settings, the add-currency flow, the start button and the panels.
+#include <limits>
+#include <optional>
+
 #include "HubTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -35,6 +38,7 @@ class HomeScreenTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     data = KeepDataManager();
+    SignedInToday();
   }
   void OpenHome(const char* name = "HomeOne") { Open(name); }
   CanvasControl& home() { return *CanvasControl::_canvasControl; }
@@ -190,6 +194,21 @@ TEST_F(HomeScreenTest, APayoutThatCrossesTenThousandShowsTheShortFormAtOnce) {
   }
 }
 
+TEST_F(HomeScreenTest, AVideoPayoutNeverWrapsAndANegativePurseCountsAsEmpty) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const std::pair<int, int> cases[] = {{kMax - 50, kMax}, {kMax, kMax}, {-1, 200}, {-2147483000, 200}};
+  for (auto [before, after] : cases) {
+    save().SetInt(keys::kFertilizer, before);
+    OpenHome();
+    Tap("Canvas/fertilizer/add");
+    Tap("Canvas/AddFertilizerPanel/Card/Video");
+    home().GetAddAds();
+    RunFor(0.3);
+    EXPECT_EQ(save().GetInt(keys::kFertilizer), after) << before;
+    EXPECT_EQ(fertilizer(), CanvasControl::CounterText(after)) << before;
+  }
+}
+
 // After a fertilizer video the shop's price face follows the new total, for the skin selected in
 // the shop whatever way that skin unlocks: the price text turns cream and the price button takes
 // taps when the total reaches the price, dark red and refusing taps when it does not.
@@ -233,21 +252,26 @@ TEST_F(HomeScreenTest, APayoutForAButtonOfNoKnownCurrencyPaysNothing) {
   EXPECT_FALSE(save().HasKey(keys::kHeart));
 }
 
-TEST_F(HomeScreenTest, TheStartButtonPlaysTheSavedLevel) {
-  Stub({"1", "7"});
-  save().SetInt(keys::kTotalLevel, 7);
-  OpenHome();
-  Tap("Canvas/MainPanel/downPanel/StartGame");
-  ASSERT_TRUE(FramesUntil([&] { return activeSceneName() != "HomeOne"; }, 1));
-  EXPECT_EQ(activeSceneName(), "7");
-}
-
-TEST_F(HomeScreenTest, WithNoSavedLevelTheStartButtonPlaysLevelOne) {
-  Stub({"1"});
-  OpenHome();
-  Tap("Canvas/MainPanel/downPanel/StartGame");
-  ASSERT_TRUE(FramesUntil([&] { return activeSceneName() != "HomeOne"; }, 1));
-  EXPECT_EQ(activeSceneName(), "1");
+TEST_F(HomeScreenTest, TheStartButtonPlaysTheSavedLevelAndTheLastLevelAgainOnceAllAreWon) {
+  // Winning level 36 saves 37, which is the first home scene's build index, not a level.
+  struct Case {
+    std::optional<int> totalLevel;
+    const char* label;
+    const char* scene;
+  };
+  const Case cases[] = {{std::nullopt, "Level 1", "1"}, {7, "Level 7", "7"}, {36, "Level 36", "36"},
+                        {37, "Level 36", "36"}, {0, "Level 1", "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    save().DeleteKey(keys::kTotalLevel);
+    if (c.totalLevel) save().SetInt(keys::kTotalLevel, *c.totalLevel);
+    Stub({c.scene});
+    OpenHome();
+    EXPECT_EQ(TextAt("Canvas/MainPanel/downPanel/LevelLabel/Text"), c.label);
+    Tap("Canvas/MainPanel/downPanel/StartGame");
+    ASSERT_TRUE(FramesUntil([&] { return activeSceneName() != "HomeOne"; }, 1));
+    EXPECT_EQ(activeSceneName(), c.scene);
+  }
 }
 
 TEST_F(HomeScreenTest, TheLevelMapGrowsIntoViewAndScrollsOnlyOnceOpen) {

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/WallClock.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/DataManager.h"
+#include "game/core/SaveKeys.h"
 
 namespace game::testing {
 
@@ -56,6 +58,9 @@ class StubbingSceneSource final : public engine::SceneSource {
 
 class HubTest : public ::testing::Test {
  protected:
+  // Every test starts at the same local moment, so the sign-in calendar is the same on every run.
+  static constexpr const char* kTestNow = "2027-01-04T12:00:00";
+
   engine::Engine engine;
   std::shared_ptr<StubbingSceneSource> scenes;
 
@@ -68,6 +73,19 @@ class HubTest : public ::testing::Test {
     ASSERT_TRUE(engine::BuildList::Configure(engine.scenes(), files, error)) << error;
     scenes = std::make_shared<StubbingSceneSource>(std::make_shared<engine::JsonSceneSource>(files));
     engine.scenes().SetSource(scenes);
+    SetNow(kTestNow);
+  }
+
+  void SetNow(const char* localTime) {
+    auto now = engine::WallClock::ParseIso(localTime);
+    ASSERT_TRUE(now) << localTime;
+    engine.Get<engine::WallClock>().SetNow(*now);
+  }
+  // Today's sign-in reward already claimed, so the calendar stays closed over the hub (for
+  // tests about the hub's other screens).
+  void SignedInToday() {
+    save().SetInt(keys::kSignNum, 1);
+    save().SetString(keys::kSignData, engine::WallClock::FormatIso(engine.Get<engine::WallClock>().Now()));
   }
 
   void Stub(std::initializer_list<const char*> names) {

@@ -32,6 +32,7 @@ class LevelMapTest : public HubTest {
   void SetUp() override {
     HubTest::SetUp();
     KeepDataManager();
+    SignedInToday();
     Stub({"12"});
   }
   void Win(int level, int stars = 0) {

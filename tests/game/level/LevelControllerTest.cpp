@@ -1,5 +1,7 @@
 // The level controller: the start of a level, the clock, and the win and lose endings with what
 // they save and show.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "../../engine/save/TempFolder.h"
@@ -145,6 +147,24 @@ TEST_F(LevelControllerTest, WinSavesCurrenciesCountersWinAndBestStars) {
   EXPECT_EQ(save().GetInt(keys::kTotalOne), 5);
   EXPECT_EQ(save().GetInt(keys::kTotalTwo), 0);
   EXPECT_TRUE(At("Level/HUD/WinPanel")->activeSelf());
+}
+
+TEST_F(LevelControllerTest, WinTotalsStopAtTheLargestValueAndANegativePurseCountsAsEmpty) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  save().SetInt(keys::kNowLevel, 5);
+  save().SetInt(keys::kHeart, kMax - 1);
+  save().SetInt(keys::kFertilizer, -400);  // what an older build's wrapped sum left behind
+  save().SetInt(keys::kEnemyNum, kMax);
+  save().SetInt(keys::kWaterNum, kMax);
+  Play("5");
+  level().hearts = 3;
+  level().fertilizer = 4;
+  level().enemyNum = 2;
+  ReachGoal();
+  EXPECT_EQ(save().GetInt(keys::kHeart), kMax);
+  EXPECT_EQ(save().GetInt(keys::kFertilizer), 4);
+  EXPECT_EQ(save().GetInt(keys::kEnemyNum), kMax);
+  EXPECT_EQ(save().GetInt(keys::kWaterNum), kMax);
 }
 
 TEST_F(LevelControllerTest, ImprovedStarsAreFlushedBeforeTheChapterTotals) {

@@ -1,0 +1,17 @@
+# Takes the README's sign-in screenshots into OUT with the build in BUILD and checks that both
+# were written at the frame's size: the calendar was drawn on day 3 in each language.
+execute_process(COMMAND ${SCRIPT} ${BUILD} ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "sign-in-screenshots.sh failed (${rc})")
+endif()
+foreach(language en zh)
+  set(shot ${OUT}/sign-in-day3-${language}.png)
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "no screenshot ${shot}")
+  endif()
+  file(READ ${shot} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 16 size)
+  if(NOT size STREQUAL "0000078000000438")
+    message(FATAL_ERROR "${shot} is not 1920 x 1080: ${header}")
+  endif()
+endforeach()
