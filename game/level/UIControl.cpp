@@ -15,6 +15,7 @@
 #include "game/core/ChapterTotals.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/SavedCount.h"
 #include "game/core/SceneSearch.h"
 #include "game/core/UiTweens.h"
 #include "game/level/CurrentQuest.h"
@@ -155,11 +156,11 @@ void UIControl::Win() {
 
 void UIControl::SaveWinCounters() {
   auto& store = engine::Save();
-  store.SetInt(keys::kHeart, store.GetInt(keys::kHeart) + hearts);
-  store.SetInt(keys::kFertilizer, store.GetInt(keys::kFertilizer) + fertilizer);
-  store.SetInt(keys::kEnemyNum, store.GetInt(keys::kEnemyNum) + enemyNum + enemyBoss);
+  saved_count::Add(keys::kHeart, hearts);
+  saved_count::Add(keys::kFertilizer, fertilizer);
+  saved_count::Add(keys::kEnemyNum, saved_count::SaturatingAdd(enemyNum, enemyBoss));
   const int level = store.GetInt(keys::kNowLevel);
-  if (!store.HasKey(keys::LevelStars(level))) store.SetInt(keys::kWaterNum, store.GetInt(keys::kWaterNum) + 1);
+  if (!store.HasKey(keys::LevelStars(level))) saved_count::Add(keys::kWaterNum, 1);
 }
 
 void UIControl::SaveStar() {

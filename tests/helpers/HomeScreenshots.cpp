@@ -3,6 +3,9 @@
 //   home_screenshots --out DIR [--language en|zh] [--second-hub]
 // The save is in memory: a player part way through the first chapter (with level 25 won for
 // --second-hub), so the hub shows totals, counters and open, locked and starred levels.
+//   home_screenshots --out DIR [--language en|zh] --panels
+// instead writes the upgrade panel, the achievement list and the skin-reward panel of a player
+// who has won every level: the all-stars row claimed, the enemy row ready to claim.
 #include <cstdio>
 #include <string>
 
@@ -21,6 +24,9 @@
 #include "game/RegisterGameComponents.h"
 #include "game/core/ChapterTotals.h"
 #include "game/core/SaveKeys.h"
+#include "game/home/AchievementData.h"
+#include "game/home/CanvasControl.h"
+#include "../game/home/HubPanels.h"
 
 namespace {
 
@@ -40,6 +46,27 @@ void SeedProgress(engine::SaveStore& save, bool secondHub) {
   save.SetInt(keys::kHeart, secondHub ? 2300 : 340);
 }
 
+void SeedFinishedGame(engine::SaveStore& save) {
+  save.SetInt(keys::kStoryStage, 6);
+  for (int level = 1; level <= 36; ++level) {
+    save.SetString(keys::LevelWon(level), keys::kWonFlag);
+    save.SetInt(keys::LevelStars(level), 3);
+  }
+  game::WriteChapterTotals(save);
+  save.SetInt(keys::kTotalLevel, 36);
+  save.SetInt(keys::kFertilizer, 260);
+  save.SetInt(keys::kHeart, 40);
+  save.SetInt(keys::kAttack, 20);
+  save.SetInt(keys::kFertilizerMoney, 250);
+  save.SetInt(keys::kAtkNum, 3);
+  save.SetInt(keys::kHp, 105);
+  save.SetInt(keys::kHeartMoney, 100);
+  save.SetInt(keys::kHpNum, 1);
+  save.SetInt(keys::kEnemyNum, 14);
+  save.SetInt(keys::kWaterNum, 8);
+  save.SetString("task5", keys::kClaimedFlag);
+}
+
 void TapAt(engine::Engine& engine, const std::string& path) {
   engine::GameObject* button = engine::GameObject::Find(path);
   if (!button) return;
@@ -54,18 +81,20 @@ void TapAt(engine::Engine& engine, const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string out = ".", language = "en";
-  bool secondHub = false;
+  bool secondHub = false, panels = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) out = argv[++i];
     else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     else if (arg == "--second-hub") secondHub = true;
+    else if (arg == "--panels") panels = true;
   }
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;
   engine.Get<engine::SystemLanguage>().SetOverride(language);
-  SeedProgress(engine::Save(), secondHub);
+  if (panels) SeedFinishedGame(engine::Save());
+  else SeedProgress(engine::Save(), secondHub);
   std::string error;
   if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
@@ -79,7 +108,7 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(0);
 
   const std::string suffix = "-" + language + ".png";
-  enum class Step { Loading, Home, Map, Done } step = Step::Loading;
+  enum class Step { Loading, Home, Map, Upgrade, Achievements, Reward, Done } step = Step::Loading;
   double stepStarted = 0;
   auto shoot = [&](const std::string& name) {
     if (!display->SaveScreenshot(out + "/" + name + suffix, error)) std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
@@ -89,8 +118,31 @@ int main(int argc, char** argv) {
     const double now = engine::Time::unscaledTime();
     const std::string& scene = engine.scenes().activeScene().name();
     if (step == Step::Loading && now >= 1.0) {
-      shoot("loading");
+      if (!panels) shoot("loading");
       step = Step::Home;
+    } else if (panels && step == Step::Home && scene != "Loading") {
+      if (stepStarted == 0) stepStarted = now;
+      if (now - stepStarted >= 1.5) {
+        // The buildings slide the bars away before their panels open.
+        game::CanvasControl::_canvasControl->Show();
+        game::testing::OpenUpgradePanel();
+        stepStarted = now;
+        step = Step::Upgrade;
+      }
+    } else if (step == Step::Upgrade && now - stepStarted >= 1.2) {
+      shoot("upgrade");
+      game::CanvasControl::_canvasControl->upgradePanel->SetActive(false);
+      game::testing::OpenAchievementPanel();
+      stepStarted = now;
+      step = Step::Achievements;
+    } else if (step == Step::Achievements && now - stepStarted >= 0.5) {
+      shoot("achievements");
+      game::AchievementData::achievementData->Get();
+      stepStarted = now;
+      step = Step::Reward;
+    } else if (step == Step::Reward && now - stepStarted >= 1.6) {
+      shoot("skin-reward");
+      step = Step::Done;
     } else if (step == Step::Home && scene != "Loading") {
       if (stepStarted == 0) stepStarted = now;
       if (now - stepStarted >= 1.5) {
