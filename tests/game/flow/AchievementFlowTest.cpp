@@ -166,9 +166,12 @@ TEST_F(AchievementFlowTest, AllStarsPayTheSkinOnceAndTheRowStaysClaimedAfterARes
   Launch();
   ASSERT_TRUE(WaitForScene("HomeOne"));
   OpenAchievementPanel();
-  EXPECT_EQ(Order().back(), "task5");
+  EXPECT_EQ(Order(), (std::vector<std::string>{"task1", "task2", "task3", "heart", "task5"}));
   EXPECT_EQ(State("task5"), 2);
   EXPECT_FALSE(Shown(kRewardPanel));
+  // The row that sank as the list woke took no other row's turn to wake.
+  EXPECT_EQ(Title("task1"), "Kill 10 enemies in any levels.");
+  EXPECT_EQ(State("task1"), 0);
 }
 
 struct HeartReward {
