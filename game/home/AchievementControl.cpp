@@ -159,6 +159,11 @@ void AchievementControl::MarkClaimed() {
 void AchievementControl::Pay() {
   const std::string& name = gameObject().name;
   if (name == kStarRow) {
+    // Owned as soon as the row is marked claimed: a game closed on the reward panel, before its
+    // button is pressed, must not lose the skin the row can never pay again.
+    DataManager* manager = Manager();
+    if (manager && manager->ReadSkinData(kStarRewardSkin) == DataManager::kSkinLocked)
+      manager->SaveUnlockSkinData(kStarRewardSkin);
     if (AchievementData* data = AchievementData::achievementData.get()) data->Get();
   } else {
     PayCurrency(name == kHealthRow ? keys::kHeart : keys::kFertilizer, name == kHealthRow);

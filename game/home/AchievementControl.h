@@ -24,6 +24,8 @@ class AchievementControl : public engine::Component {
   static constexpr int kClaimable = 1;
   static constexpr int kClaimed = 2;
   static constexpr float kRollSeconds = 0.2f;
+  // The skin the all-stars row pays.
+  static constexpr int kStarRewardSkin = 10;
 
   // Row names.
   static constexpr std::string_view kEnemyRow = "task1";

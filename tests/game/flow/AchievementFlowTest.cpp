@@ -174,6 +174,18 @@ TEST_F(AchievementFlowTest, AllStarsPayTheSkinOnceAndTheRowStaysClaimedAfterARes
   EXPECT_EQ(State("task1"), 0);
 }
 
+TEST_F(AchievementFlowTest, TheSkinIsKeptWhenTheGameClosesOnTheRewardPanel) {
+  save().SetInt(keys::kStars, 108);
+  for (std::string_view chapter : {keys::kTotalOne, keys::kTotalTwo, keys::kTotalThree}) save().SetInt(chapter, 36);
+  LaunchIntoTheHub();
+  Claim("task5");
+  ASSERT_TRUE(Shown(kRewardPanel));
+  Launch();
+  ASSERT_TRUE(WaitForScene("HomeOne"));
+  EXPECT_EQ(save().GetInt(keys::Skin(10)), 1);
+  EXPECT_FALSE(Shown(kRewardPanel));
+}
+
 struct HeartReward {
   int held;
   const char* counterAtOnce;
