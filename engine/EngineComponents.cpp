@@ -26,6 +26,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ void RegisterEngineComponents() {
   registry.Register<Toggle>("Toggle");
   registry.Register<Slider>("Slider");
   registry.Register<ScrollRect>("ScrollRect");
+  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   registry.Register<KeyButtonBinding>("KeyButtonBinding");
   registry.Register<KeyJoystickBinding>("KeyJoystickBinding");
 }

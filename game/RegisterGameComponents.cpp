@@ -11,10 +11,13 @@
 #include "game/gallery/GalleryShelf.h"
 #include "game/gallery/PictureSheet.h"
 #include "game/gallery/WorldLabel.h"
+#include "game/home/AchievementControl.h"
+#include "game/home/AchievementData.h"
 #include "game/home/CanvasControl.h"
 #include "game/home/LevelSelect.h"
 #include "game/home/SignIn.h"
 #include "game/home/SignInBtn.h"
+#include "game/home/UpgradeControl.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
@@ -84,6 +87,9 @@ void RegisterGameComponents() {
   registry.Register<LevelSelect>("LevelSelect");
   registry.Register<SignIn>("SignIn");
   registry.Register<SignInBtn>("SignInBtn");
+  registry.Register<UpgradeControl>("UpgradeControl");
+  registry.Register<AchievementData>("AchievementData");
+  registry.Register<AchievementControl>("AchievementControl");
   // Shell.
   registry.Register<Loading>("Loading");
   registry.Register<Localization>("Localization");

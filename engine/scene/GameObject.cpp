@@ -81,7 +81,14 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
       c->Refresh();
     }
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(now);
+  for (GameObject* child : ChildrenSnapshot()) child->RefreshActiveInHierarchy(now);
+}
+
+std::vector<GameObject*> GameObject::ChildrenSnapshot() const {
+  std::vector<GameObject*> out;
+  out.reserve(children_.size());
+  for (const auto& child : children_) out.push_back(child.get());
+  return out;
 }
 
 GameObject* GameObject::child(size_t index) const {
@@ -229,7 +236,7 @@ void GameObject::Wake(Scene* owningScene) {
   scene_ = owningScene;
   live_ = true;
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->Refresh();
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->Wake(owningScene);
+  for (GameObject* child : ChildrenSnapshot()) child->Wake(owningScene);
 }
 
 void GameObject::TearDown() {

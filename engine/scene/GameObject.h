@@ -139,6 +139,9 @@ class GameObject final : public Object {
   size_t siblingCount() const;
   std::vector<std::unique_ptr<GameObject>>* siblings() const;
   void RefreshActiveInHierarchy(bool parentActive);
+  // The children as they stand, for walks whose calls may reorder them (a component that moves
+  // itself to the end of its list when it wakes must not make the walk skip a sibling).
+  std::vector<GameObject*> ChildrenSnapshot() const;
 
   Transform transform_;
   GameObject* parent_ = nullptr;

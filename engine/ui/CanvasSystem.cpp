@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -72,6 +73,7 @@ void CanvasSystem::Visit(GameObject& object, const Rect& parentRect, Walk walk) 
   Rect own = parentRect;
   RectTransform* rt = object.GetComponent<RectTransform>();
   if (rt) {
+    if (auto* stack = object.GetComponent<VerticalLayoutGroup>(); stack && stack->enabled()) stack->Arrange(*rt);
     rt->LayoutIn(parentRect);
     own = rt->rect();
   }

@@ -34,6 +34,17 @@ inline constexpr std::string_view kHpNum = "HpNum";
 // Achievements.
 inline constexpr std::string_view kEnemyNum = "EnemyNum";
 inline constexpr std::string_view kWaterNum = "WaterNum";
+// The rising targets of the four repeating achievements, and the first target of each.
+inline constexpr std::string_view kEnemyTarget = "Enemy";
+inline constexpr int kFirstEnemyTarget = 10;
+inline constexpr std::string_view kWaterTarget = "Water";
+inline constexpr int kFirstWaterTarget = 10;
+inline constexpr std::string_view kAtkTank = "AtkTank";
+inline constexpr int kFirstAtkTank = 5;
+inline constexpr std::string_view kHpTank = "HpTank";
+inline constexpr int kFirstHpTank = 5;
+// A one-time achievement is saved under its row's object name with this word once claimed.
+inline constexpr std::string_view kClaimedFlag = "true";
 
 // Daily sign-in: days claimed in the current seven-day calendar, and when the latest claim was.
 inline constexpr std::string_view kSignNum = "signNum";

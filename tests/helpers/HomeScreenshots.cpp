@@ -4,6 +4,9 @@
 // The save is in memory: a player part way through the first chapter (with level 25 won for
 // --second-hub), so the hub shows totals, counters and open, locked and starred levels. Today's
 // sign-in reward is already claimed, so the calendar does not cover the hub.
+//   home_screenshots --out DIR [--language en|zh] --panels
+// instead writes the upgrade panel, the achievement list and the skin-reward panel of a player
+// who has won every level: the all-stars row claimed, the enemy row ready to claim.
 #include <cstdio>
 #include <string>
 
@@ -23,6 +26,9 @@
 #include "game/RegisterGameComponents.h"
 #include "game/core/ChapterTotals.h"
 #include "game/core/SaveKeys.h"
+#include "game/home/AchievementData.h"
+#include "game/home/CanvasControl.h"
+#include "../game/home/HubPanels.h"
 
 namespace {
 
@@ -44,6 +50,29 @@ void SeedProgress(engine::SaveStore& save, bool secondHub, engine::LocalTime now
   save.SetString(keys::kSignData, engine::WallClock::FormatIso(now));
 }
 
+void SeedFinishedGame(engine::SaveStore& save, engine::LocalTime now) {
+  save.SetInt(keys::kStoryStage, 6);
+  for (int level = 1; level <= 36; ++level) {
+    save.SetString(keys::LevelWon(level), keys::kWonFlag);
+    save.SetInt(keys::LevelStars(level), 3);
+  }
+  game::WriteChapterTotals(save);
+  save.SetInt(keys::kTotalLevel, 36);
+  save.SetInt(keys::kFertilizer, 260);
+  save.SetInt(keys::kHeart, 40);
+  save.SetInt(keys::kAttack, 20);
+  save.SetInt(keys::kFertilizerMoney, 250);
+  save.SetInt(keys::kAtkNum, 3);
+  save.SetInt(keys::kHp, 105);
+  save.SetInt(keys::kHeartMoney, 100);
+  save.SetInt(keys::kHpNum, 1);
+  save.SetInt(keys::kEnemyNum, 14);
+  save.SetInt(keys::kWaterNum, 8);
+  save.SetString("task5", keys::kClaimedFlag);
+  save.SetInt(keys::kSignNum, 3);
+  save.SetString(keys::kSignData, engine::WallClock::FormatIso(now));
+}
+
 void TapAt(engine::Engine& engine, const std::string& path) {
   engine::GameObject* button = engine::GameObject::Find(path);
   if (!button) return;
@@ -58,18 +87,21 @@ void TapAt(engine::Engine& engine, const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string out = ".", language = "en";
-  bool secondHub = false;
+  bool secondHub = false, panels = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) out = argv[++i];
     else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     else if (arg == "--second-hub") secondHub = true;
+    else if (arg == "--panels") panels = true;
   }
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;
   engine.Get<engine::SystemLanguage>().SetOverride(language);
-  SeedProgress(engine::Save(), secondHub, engine.Get<engine::WallClock>().Now());
+  const engine::LocalTime now = engine.Get<engine::WallClock>().Now();
+  if (panels) SeedFinishedGame(engine::Save(), now);
+  else SeedProgress(engine::Save(), secondHub, now);
   std::string error;
   if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
@@ -83,7 +115,7 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(0);
 
   const std::string suffix = "-" + language + ".png";
-  enum class Step { Loading, Home, Map, Done } step = Step::Loading;
+  enum class Step { Loading, Home, Map, Upgrade, Achievements, Reward, Done } step = Step::Loading;
   double stepStarted = 0;
   auto shoot = [&](const std::string& name) {
     if (!display->SaveScreenshot(out + "/" + name + suffix, error)) std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
@@ -93,8 +125,31 @@ int main(int argc, char** argv) {
     const double now = engine::Time::unscaledTime();
     const std::string& scene = engine.scenes().activeScene().name();
     if (step == Step::Loading && now >= 1.0) {
-      shoot("loading");
+      if (!panels) shoot("loading");
       step = Step::Home;
+    } else if (panels && step == Step::Home && scene != "Loading") {
+      if (stepStarted == 0) stepStarted = now;
+      if (now - stepStarted >= 1.5) {
+        // The buildings slide the bars away before their panels open.
+        game::CanvasControl::_canvasControl->Show();
+        game::testing::OpenUpgradePanel();
+        stepStarted = now;
+        step = Step::Upgrade;
+      }
+    } else if (step == Step::Upgrade && now - stepStarted >= 1.2) {
+      shoot("upgrade");
+      game::CanvasControl::_canvasControl->upgradePanel->SetActive(false);
+      game::testing::OpenAchievementPanel();
+      stepStarted = now;
+      step = Step::Achievements;
+    } else if (step == Step::Achievements && now - stepStarted >= 0.5) {
+      shoot("achievements");
+      game::AchievementData::achievementData->Get();
+      stepStarted = now;
+      step = Step::Reward;
+    } else if (step == Step::Reward && now - stepStarted >= 1.6) {
+      shoot("skin-reward");
+      step = Step::Done;
     } else if (step == Step::Home && scene != "Loading") {
       if (stepStarted == 0) stepStarted = now;
       if (now - stepStarted >= 1.5) {

@@ -286,5 +286,35 @@ TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesASceneChange) {
   EXPECT_NE(GameObject::Find("fresh"), nullptr);
 }
 
+// Moves its own object to the end of its siblings as it wakes, as a list row that was already
+// finished does.
+class SinksOnAwake : public Recorder {
+ public:
+  void Awake() override {
+    Recorder::Awake();
+    gameObject().SetAsLastSibling();
+  }
+};
+
+TEST_F(LifecycleTest, AChildThatMovesItselfLastWhenItWakesSkipsNoSibling) {
+  for (bool wakeByActivation : {false, true}) {
+    journal.clear();
+    auto list = GameObject::New("list");
+    for (const char* name : {"sinker", "b", "c"}) {
+      auto row = GameObject::New(name);
+      if (std::string(name) == "sinker") row->AddComponent<SinksOnAwake>()->label = name;
+      else AddRecorder(*row, name);
+      list->AttachChild(std::move(row), false);
+    }
+    if (wakeByActivation) list->SetActive(false);
+    GameObject* live = engine.scenes().activeScene().Adopt(std::move(list));
+    if (wakeByActivation) live->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"sinker.Awake", "sinker.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                                 "c.OnEnable"}))
+        << (wakeByActivation ? "woken by activation" : "woken by adoption");
+    EXPECT_EQ(live->child(2)->name, "sinker");
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
