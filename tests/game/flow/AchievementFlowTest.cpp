@@ -26,6 +26,7 @@ class AchievementFlowTest : public FlowTest {
  protected:
   void LaunchIntoTheHub(const char* home = "HomeOne") {
     save().SetInt(keys::kStoryStage, 2);
+    SignedInToday();
     Launch();
     ASSERT_TRUE(WaitForScene(home));
     OpenAchievementPanel();

@@ -46,6 +46,7 @@ class UpgradePanelFlow : public Base {
  protected:
   void LaunchIntoTheHub(const char* home = "HomeOne") {
     this->save().SetInt(keys::kStoryStage, 2);
+    this->SignedInToday();
     this->Launch();
     ASSERT_TRUE(this->WaitForScene(home));
     OpenUpgradePanel();
