@@ -39,6 +39,13 @@ class RewardHandlersTest : public ::testing::Test {
     payee->paid = &paid;
     return payee;
   }
+  void ReloadTheLevel() {
+    paid.push_back("first");
+    engine::GameObject::Destroy(&first->gameObject());
+    Screen("reloaded level")->Pays(AdType::again, "reloaded");
+  }
+  Payee* first = nullptr;
+
   void Destroy(Payee* payee) {
     engine::GameObject::Destroy(&payee->gameObject());
     engine.RunFrames(1);
@@ -91,19 +98,15 @@ TEST_F(RewardHandlersTest, AKindWithNoLiveOwnerIsADeveloperErrorAndPaysNothing) 
 
 TEST_F(RewardHandlersTest, AHandlerMayRegisterAndDestroyItsOwnerWhileItRuns) {
   // The retry's payout replaces its own scene, whose new screens register the same kind.
-  Payee* first = Screen("level");
-  Payee* next = nullptr;
-  RewardHandlers::Register(AdType::again, *first, [&] {
-    paid.push_back("first");
-    engine::GameObject::Destroy(&first->gameObject());
-    next = Screen("reloaded level");
-    next->Pays(AdType::again, "reloaded");
-    for (AdType kind : {AdType::shopSkin, AdType::coin, AdType::level}) next->Pays(kind, "more");
+  first = Screen("level");
+  RewardHandlers::Register(AdType::again, *first, [this] {
+    ReloadTheLevel();
+    paid.push_back("first, after registering");  // reads its capture again
   });
   EXPECT_TRUE(RewardHandlers::Pay(AdType::again));
   engine.RunFrames(1);
   EXPECT_TRUE(RewardHandlers::Pay(AdType::again));
-  EXPECT_EQ(paid, (Strings{"first", "reloaded"}));
+  EXPECT_EQ(paid, (Strings{"first", "first, after registering", "reloaded"}));
 }
 
 }  // namespace
