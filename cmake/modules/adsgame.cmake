@@ -3,13 +3,30 @@
 # configuration server in-process on loopback.
 target_link_libraries(game PUBLIC adkits)
 
-# The reward payout calls screens that other subsystems bring, and compiles those calls in once
-# their headers exist (game/ads/RewardCallers.h). A new header re-runs the configuration through
-# this glob, and the facade, which includes the callers, is rebuilt against it.
-file(GLOB_RECURSE ADS_REWARD_CALLER_HEADERS CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/game/home/*.h ${CMAKE_SOURCE_DIR}/game/level/*.h ${CMAKE_SOURCE_DIR}/game/story/*.h)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/game/ads/AdMiddleware.cpp
-  PROPERTIES OBJECT_DEPENDS "${ADS_REWARD_CALLER_HEADERS}")
+# Screens call the ads, and the ads stand on the core and the engine, never the other way round:
+# each screen registers what its videos pay (game/ads/RewardHandlers.h). The build fails when a
+# source in game/ads includes a game header from any other folder.
+set(ADS_ALLOWED_GAME_FOLDERS "ads,core")
+file(GLOB ADS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/ads/*.h ${CMAKE_SOURCE_DIR}/game/ads/*.cpp)
+set(ADS_IMPORTS_STAMP ${CMAKE_BINARY_DIR}/ads-imports.stamp)
+add_custom_command(OUTPUT ${ADS_IMPORTS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/game/ads "-DALLOWED=${ADS_ALLOWED_GAME_FOLDERS}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${ADS_IMPORTS_STAMP}
+  DEPENDS ${ADS_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake
+  COMMENT "Checking that game/ads includes no screen"
+  VERBATIM)
+add_custom_target(ads_imports ALL DEPENDS ${ADS_IMPORTS_STAMP})
+add_dependencies(game ads_imports)
+if(PRICKLY_TESTS)
+  # The check itself, on a folder that breaks the rule in each way it looks for.
+  add_test(NAME ads.imports_check_refuses_screen_includes
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/tests/fixtures/imports "-DALLOWED=${ADS_ALLOWED_GAME_FOLDERS}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake)
+  set_tests_properties(ads.imports_check_refuses_screen_includes PROPERTIES
+    PASS_REGULAR_EXPRESSION "Screens.cpp: game/home/CanvasControl.h.*Screens.cpp: game/story/Plots.h.*Screens.cpp: ../level/ButtonControl.h \\(relative\\)"
+    FAIL_REGULAR_EXPRESSION "Fine.h|AdType.h|SaveKeys.h|Engine.h")
+endif()
 
 if(TARGET game_tests)
   target_link_libraries(game_tests PRIVATE adconfig_server_core)

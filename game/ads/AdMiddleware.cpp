@@ -4,7 +4,7 @@
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "game/ads/PangolinController.h"
-#include "game/ads/RewardCallers.h"
+#include "game/ads/RewardHandlers.h"
 
 namespace game {
 namespace {
@@ -54,10 +54,7 @@ bool AdMiddleware::AdIsLoaded() const {
   return google && google->AdIsLoaded();
 }
 
-void AdMiddleware::PayReward(AdType kind) {
-  AdMiddleware* facade = _adMiddleware.get();
-  RewardPayout<RewardCallers>::Pay(kind, facade ? facade->levelName : std::string());
-}
+void AdMiddleware::PayReward(AdType kind) { RewardHandlers::Pay(kind); }
 
 void AdMiddleware::RewardAd(AdType adType) {
   if (AdMiddleware* ads = _adMiddleware.get()) ads->ShowRewardAd(adType);

@@ -7,7 +7,8 @@
 // the answer.
 //
 // PayReward is the reward payout: the adapters call it, once per rewarded video watched to its
-// end, with the kind they stored when the video was asked for.
+// end, with the kind they stored when the video was asked for. What each kind grants belongs to
+// the screen that asks for it, which registers it in RewardHandlers.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -31,7 +32,7 @@ class AdMiddleware : public engine::Component {
   void ShowInterstitialAd();
   bool AdIsLoaded() const;
 
-  // Grants what a watched rewarded video of this kind pays (see RewardPayout).
+  // Grants what a watched rewarded video of this kind pays (see RewardHandlers).
   static void PayReward(AdType kind);
 
   // Requests through the scene's facade, or nothing when the scene has none.

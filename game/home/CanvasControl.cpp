@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/ads/RewardHandlers.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AudioSettings.h"
 #include "game/core/DataManager.h"
@@ -146,6 +147,7 @@ void CanvasControl::Reflect(engine::Reflector& r) {
 
 void CanvasControl::Awake() {
   _canvasControl = this;
+  RewardHandlers::Register(AdType::coin, *this, [this] { GetAddAds(); });
   if (musicTog) music = musicTog->GetComponent<engine::Toggle>();
   if (soundTog) sound = soundTog->GetComponent<engine::Toggle>();
   UpdateFertilizerUI();

@@ -103,7 +103,7 @@ class CanvasControl : public engine::Component {
   void Music();
   void Sound();
 
-  // Add-currency flow and the achievement's skin reward.
+  // Add-currency flow and the achievement's skin reward. GetAddAds pays a watched `coin` video.
   void Add();
   void AddClose();
   void GetAdd();

@@ -1,14 +1,17 @@
 #include "game/home/LevelSelect.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/data/Prefab.h"
+#include "engine/platform/Log.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/ads/RewardHandlers.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
 
@@ -21,6 +24,11 @@ constexpr int kBonusLevels[] = {12, 24, 36};
 
 bool IsWon(int level) { return engine::Save().GetString(keys::LevelWon(level)) == keys::kWonFlag; }
 
+void OpenLevel(int level) {
+  engine::Save().SetInt(keys::kNowLevel, level);
+  engine::Engine::current().scenes().LoadSceneAsync(engine::Save().GetInt(keys::kNowLevel));
+}
+
 }  // namespace
 
 void LevelSelect::Reflect(engine::Reflector& r) {
@@ -30,6 +38,8 @@ void LevelSelect::Reflect(engine::Reflector& r) {
 }
 
 void LevelSelect::Awake() {
+  // Every button of the map may ask; whichever answers reads the name the asking one left.
+  RewardHandlers::Register(AdType::level, *this, [] { SelectedAds(); });
   _image = gameObject().GetComponent<engine::Image>();
   _button = gameObject().GetComponent<engine::Button>();
   if (gameObject().childCount() > 0) _stars = gameObject().child(0);
@@ -88,10 +98,7 @@ void LevelSelect::ShowLocked() {
 void LevelSelect::Selected() {
   if (isSelect) {
     // A button whose name is no level number has no scene to start.
-    if (const int level = levels::ParseLevelNumber(gameObject().name); level > 0) {
-      engine::Save().SetInt(keys::kNowLevel, level);
-      engine::Engine::current().scenes().LoadSceneAsync(engine::Save().GetInt(keys::kNowLevel));
-    }
+    if (const int level = levels::ParseLevelNumber(gameObject().name); level > 0) OpenLevel(level);
   }
   if (isAd) {
     if (AdMiddleware* ads = AdMiddleware::_adMiddleware.get()) {
@@ -99,6 +106,19 @@ void LevelSelect::Selected() {
       ads->ShowRewardAd(AdType::level);
     }
   }
+}
+
+void LevelSelect::SelectedAds() {
+  AdMiddleware* facade = AdMiddleware::_adMiddleware.get();
+  const std::string levelName = facade ? facade->levelName : std::string();
+  int level = 0;
+  const char* end = levelName.data() + levelName.size();
+  auto [stop, error] = std::from_chars(levelName.data(), end, level);
+  if (levelName.empty() || error != std::errc() || stop != end) {
+    engine::log::Warn("ad reward: levelName \"{}\" is not a level number; no level opens", levelName);
+    return;
+  }
+  OpenLevel(level);
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ class LevelSelect : public engine::Component {
   void Start() override;
 
   void Selected();
+  // A watched `level` video: "nowLevel" := the facade's levelName (the button that asked), and
+  // that level starts.
+  static void SelectedAds();
 
   // The level whose win opens the button at this sibling index (0 or less, 12, 24: never won).
   static int OpeningLevel(int siblingIndex);

@@ -8,12 +8,14 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/ads/RewardHandlers.h"
 #include "game/core/AudioManager.h"
 #include "game/core/AudioSettings.h"
 #include "game/core/DataManager.h"
@@ -103,6 +105,8 @@ void ButtonControl::Reflect(engine::Reflector& r) {
 
 void ButtonControl::Awake() {
   buttonControl = this;
+  RewardHandlers::Register(AdType::again, *this, [this] { AgainAds(); });
+  RewardHandlers::Register(AdType::levelSkin, *this, [this] { GetAds(); });
   duration = 1;
 }
 
@@ -300,6 +304,13 @@ void ButtonControl::Home() {
 }
 
 void ButtonControl::Again() { AdMiddleware::RewardAd(AdType::again); }
+
+void ButtonControl::AgainAds() {
+  // The result froze the level; the reloaded level must run.
+  engine::Time::SetTimeScale(1);
+  auto& scenes = engine::Engine::current().scenes();
+  scenes.LoadSceneAsync(scenes.activeScene().name());
+}
 
 void ButtonControl::Get() { AdMiddleware::RewardAd(AdType::levelSkin); }
 

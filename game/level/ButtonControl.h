@@ -94,7 +94,10 @@ class ButtonControl : public engine::Component {
   void CurrentQuestClose();
   void Next();
   void Home();
+  // Again and Get ask for rewarded videos; a watched `again` video pays AgainAds (the level runs
+  // again, unfrozen) and a watched `levelSkin` video GetAds (the level's skin).
   void Again();
+  void AgainAds();
   void Get();
   void GetAds();
   void NoThank();

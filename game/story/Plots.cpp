@@ -8,10 +8,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/ads/RewardHandlers.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/UiTweens.h"
 #include "game/core/SaveKeys.h"
 #include "game/story/NoviceTutorial.h"
+#include "game/story/Plot.h"
 
 namespace game {
 namespace {
@@ -49,7 +51,10 @@ void Plots::Reflect(engine::Reflector& r) {
   r.Operation("Skip", [this] { Skip(); });
 }
 
-void Plots::Awake() { _plots = this; }
+void Plots::Awake() {
+  _plots = this;
+  RewardHandlers::Register(AdType::skip, *this, [this] { SkipAds(); });
+}
 
 int Plots::StoryStage() { return engine::Save().GetInt(keys::kStoryStage); }
 
@@ -128,6 +133,16 @@ void Plots::Skip() {
   }
   btnName = holder->name;
   AdMiddleware::RewardAd(AdType::skip);
+}
+
+void Plots::SkipAds() {
+  engine::GameObject* holder = engine::GameObject::Find(btnName);
+  Plot* dialogue = holder ? holder->GetComponent<Plot>() : nullptr;
+  if (!dialogue) {
+    engine::log::Warn("ad reward: no active dialogue \"{}\" to skip", btnName);
+    return;
+  }
+  dialogue->SkipAds();
 }
 
 }  // namespace game

@@ -51,6 +51,8 @@ class Plots : public engine::Component {
   // The skip button of a dialogue: remembers the dialogue and asks for a rewarded video, whose
   // payout then calls that dialogue's SkipAds.
   void Skip();
+  // A watched `skip` video: SkipAds on the active dialogue named btnName.
+  void SkipAds();
 
   // The level's HUD, the "Canvas" child of objects.
   void SetLevelCanvasActive(bool active);

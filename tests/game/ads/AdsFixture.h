@@ -1,7 +1,7 @@
 #pragma once
 // An engine on a virtual clock with both stand-in kits in manual mode (their thread runs only
 // when the fixture pumps it, after every frame), the scene's music playing, and scenes of
-// nothing whose loads are counted, so the payout's scene changes can be seen.
+// nothing whose loads are counted, so the scene changes of a payout can be seen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +23,7 @@
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "game/ads/PangolinController.h"
+#include "game/ads/RewardHandlers.h"
 #include "game/core/AudioManager.h"
 #include "sdk/first/Kit.h"
 #include "sdk/second/Kit.h"
@@ -168,20 +169,35 @@ class AdsTest : public ::testing::Test {
   size_t loadsBefore_ = 0;
 };
 
-// One network chosen, and the scene's ad facade kept across the reloads that the `again` payout
-// makes, so a test can keep asking.
+// One network chosen, and the scene's ad facade kept across scene loads. In place of the screens,
+// the facade pays every reward kind into `paid`, with the thread it ran on, so a test sees each
+// payout of the adapters on its own.
 class AdapterTest : public AdsTest {
  protected:
+  struct Payout {
+    AdType kind;
+    std::thread::id thread;
+  };
   AdMiddleware* facade = nullptr;
+  std::vector<Payout> paid;
 
   void Choose(ADType network) {
     Selection(network);
     engine::GameObject* object = engine::GameObject::Create("Facade");
     engine::GameObject::DontDestroyOnLoad(object);
     facade = object->AddComponent<AdMiddleware>();
+    for (int value = 0; value < kAdTypeCount; ++value) {
+      const auto kind = static_cast<AdType>(value);
+      RewardHandlers::Register(kind, *facade, [this, kind] { paid.push_back({kind, std::this_thread::get_id()}); });
+    }
   }
-  // Music plays for a while, then a rewarded video of kind `again` (its payout reloads scene
-  // "5"). Returns where the music was when the video was asked for.
+  std::vector<AdType> PaidKinds() const {
+    std::vector<AdType> kinds;
+    for (const Payout& payout : paid) kinds.push_back(payout.kind);
+    return kinds;
+  }
+  // Music plays for a while, then a rewarded video of kind `again`. Returns where the music was
+  // when the video was asked for.
   double AskForReward(double musicSeconds) {
     RunFor(musicSeconds);
     double position = music->time();

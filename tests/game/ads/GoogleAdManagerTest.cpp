@@ -9,7 +9,7 @@
 namespace game::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
+using Kinds = std::vector<AdType>;
 
 class GoogleAdManagerTest : public AdapterTest {
  protected:
@@ -37,7 +37,7 @@ TEST_F(GoogleAdManagerTest, AWatchedVideoPaysOnceWhileOpenThenMusicReturnsAndThe
 
   RunFor(kAdSeconds + 0.2);
   EXPECT_TRUE(overlay().isCovered()) << "the video is still on screen";
-  EXPECT_EQ(Loaded(), Strings{"5"}) << "paid at the reward point";
+  EXPECT_EQ(PaidKinds(), Kinds{AdType::again}) << "paid at the reward point";
 
   ASSERT_TRUE(TapClose());
   Frames(2);
@@ -46,7 +46,7 @@ TEST_F(GoogleAdManagerTest, AWatchedVideoPaysOnceWhileOpenThenMusicReturnsAndThe
   EXPECT_NE(google->rewardedAd, first) << "a fresh video is requested";
   Settle();
   EXPECT_TRUE(google->AdIsLoaded());
-  EXPECT_EQ(Loaded(), Strings{"5"}) << "closing pays nothing more";
+  EXPECT_EQ(PaidKinds(), Kinds{AdType::again}) << "closing pays nothing more";
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "rewarded videos leave the time scale alone";
 }
 
@@ -69,7 +69,7 @@ TEST_F(GoogleAdManagerTest, NothingLoadedMarksTheTappedButtonAndPaysAndLoadsNoth
   EXPECT_FALSE(overlay().isCovered());
   EXPECT_TRUE(music->isPlaying()) << "the music was never touched";
   EXPECT_EQ(google->rewardedAd, unloaded) << "a failed load is not retried";
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
 }
 
 TEST_F(GoogleAdManagerTest, ClosingBeforeTheEndPaysNothingAndRestoresTheMusic) {
@@ -82,7 +82,7 @@ TEST_F(GoogleAdManagerTest, ClosingBeforeTheEndPaysNothingAndRestoresTheMusic) {
   EXPECT_TRUE(music->isPlaying());
   EXPECT_NEAR(music->time(), position, 0.1);
   Settle();
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
   EXPECT_NE(google->rewardedAd, first);
   EXPECT_TRUE(google->AdIsLoaded());
 }
@@ -109,7 +109,7 @@ TEST_F(GoogleAdManagerTest, AnInterstitialShowsOnceLoadedAndItsCloseRestoresTime
   // video's position, here none, so to its start.
   EXPECT_LT(music->time(), 0.1);
   EXPECT_EQ(google->interstitialAd, nullptr);
-  EXPECT_TRUE(Loaded().empty()) << "an interstitial pays nothing";
+  EXPECT_TRUE(paid.empty()) << "an interstitial pays nothing";
 }
 
 TEST_F(GoogleAdManagerTest, AnInterstitialAfterARewardedVideoReturnsTheMusicToTheVideosPosition) {
@@ -163,7 +163,7 @@ TEST_F(GoogleAdManagerTest, RepeatedReportsPayOnceAndOnlyOnTheMainLoop) {
       std::lock_guard lock(mutex);
       reported.push_back(std::this_thread::get_id());
     });
-    const size_t before = Loaded().size();
+    const size_t before = paid.size();
     AskForReward(0.5);
     while (reported.empty() && overlay().isCovered()) {
       engine.Frame(kFrame);
@@ -171,13 +171,14 @@ TEST_F(GoogleAdManagerTest, RepeatedReportsPayOnceAndOnlyOnTheMainLoop) {
     }
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[0] != mainThread, onKitThread);
-    EXPECT_FALSE(engine.scenes().isLoading()) << "the report itself pays nothing";
+    EXPECT_EQ(paid.size(), before) << "the report itself pays nothing";
     Frames(2);
-    EXPECT_EQ(Loaded().size(), before + 1);
+    ASSERT_EQ(paid.size(), before + 1);
+    EXPECT_EQ(paid.back().thread, mainThread);
     ASSERT_TRUE(TapClose());
     Frames(3);
     Settle();
-    EXPECT_EQ(Loaded().size(), before + 1) << "paid once, also when told twice";
+    EXPECT_EQ(paid.size(), before + 1) << "paid once, also when told twice";
     EXPECT_TRUE(google->AdIsLoaded());
   }
 }

@@ -10,7 +10,7 @@
 namespace game::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
+using Kinds = std::vector<AdType>;
 
 class PangolinControllerTest : public AdapterTest {
  protected:
@@ -45,7 +45,7 @@ TEST_F(PangolinControllerTest, AWatchedVideoPaysOnceThenCloseRestartsTheMusicAnd
   ASSERT_TRUE(overlay().isCovered());
   EXPECT_FALSE(music->isPlaying());
   RunFor(kAdSeconds + 0.2);
-  EXPECT_EQ(Loaded(), Strings{"5"}) << "paid when the video played to its end, still on screen";
+  EXPECT_EQ(PaidKinds(), Kinds{AdType::again}) << "paid when the video played to its end, still on screen";
   ASSERT_TRUE(TapClose());
   Frames(2);
   EXPECT_TRUE(music->isPlaying());
@@ -54,7 +54,7 @@ TEST_F(PangolinControllerTest, AWatchedVideoPaysOnceThenCloseRestartsTheMusicAnd
   Settle();
   EXPECT_TRUE(pangle->isRewardedADLoaded());
   EXPECT_NE(pangle->rewardAd, first);
-  EXPECT_EQ(Loaded(), Strings{"5"});
+  EXPECT_EQ(PaidKinds(), Kinds{AdType::again});
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
@@ -68,7 +68,7 @@ TEST_F(PangolinControllerTest, NothingLoadedStopsTheMusicAndDoesNothingElse) {
   EXPECT_FALSE(overlay().isCovered());
   EXPECT_FALSE(music->isPlaying()) << "stopped, and it stays stopped";
   EXPECT_FALSE(pangle->isRewardedADLoaded()) << "a failed load is not retried";
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
 }
 
 TEST_F(PangolinControllerTest, ClosingBeforeTheEndPaysNothingAndRestartsTheMusic) {
@@ -80,7 +80,7 @@ TEST_F(PangolinControllerTest, ClosingBeforeTheEndPaysNothingAndRestartsTheMusic
   EXPECT_TRUE(music->isPlaying());
   EXPECT_LT(music->time(), 0.1);
   Settle();
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
   EXPECT_TRUE(pangle->isRewardedADLoaded());
 }
 
@@ -101,7 +101,7 @@ TEST_F(PangolinControllerTest, AFullScreenVideoPlaysOverTheMusicAndReloadsAfterI
   Settle();
   EXPECT_TRUE(pangle->InterstitialIsLoaded());
   EXPECT_NE(pangle->fullScreenVideoAd, shown);
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
   engine::Time::SetTimeScale(1);
 }
 
@@ -127,14 +127,15 @@ TEST_F(PangolinControllerTest, RepeatedReportsPayOnceAndOnlyOnTheMainLoop) {
     pangle->DisposeReward();  // reload under these settings
     Settle();
     ASSERT_TRUE(pangle->isRewardedADLoaded());
-    const size_t before = Loaded().size();
+    const size_t before = paid.size();
     AskForReward(0.5);
     RunFor(kAdSeconds + 0.2);
-    EXPECT_EQ(Loaded().size(), before + 1);
+    ASSERT_EQ(paid.size(), before + 1);
+    EXPECT_EQ(paid.back().thread, mainThread);
     ASSERT_TRUE(TapClose());
     Frames(3);
     Settle();
-    EXPECT_EQ(Loaded().size(), before + 1) << "paid once, also when told twice";
+    EXPECT_EQ(paid.size(), before + 1) << "paid once, also when told twice";
     EXPECT_TRUE(pangle->isRewardedADLoaded());
   }
 }

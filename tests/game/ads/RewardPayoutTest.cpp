@@ -1,3 +1,6 @@
+// What each reward kind pays, through the facade's payout, as the game's own screens register it:
+// the shop's video counters, the level's skin and retry, the level map's bonus level, the story's
+// skip. (The home screen's currency is paid in HubVideoFlowTest, on the shipped home scene.)
 #include <gtest/gtest.h>
 
 #include "../../engine/support/LogCapture.h"
@@ -6,90 +9,21 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdMiddleware.h"
-#include "game/ads/RewardPayout.h"
+#include "game/home/LevelSelect.h"
+#include "game/home/ShopController.h"
 #include "game/level/ButtonControl.h"
+#include "game/story/Plot.h"
+#include "game/story/Plots.h"
 
 namespace game::testing {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-// Small stand-ins of the screens the payout calls, with the same static instances and members.
-class FakeShop : public engine::Component {
- public:
-  static inline engine::Ref<FakeShop> _shopController;
-  int selectingSkinNum = 0;
-  int adNum1 = 0, adNum2 = 0, adNum3 = 0;
-  engine::Ref<engine::GameObject> unlockBtn;
-  std::vector<int> unlocked;
-  void Awake() override { _shopController = this; }
-  void UnlockSkin() { unlocked.push_back(selectingSkinNum); }
-};
-
-class FakeButtonControl : public engine::Component {
- public:
-  static inline engine::Ref<FakeButtonControl> buttonControl;
-  int skinsGranted = 0;
-  void Awake() override { buttonControl = this; }
-  void GetAds() { ++skinsGranted; }
-};
-
-class FakeCanvasControl : public engine::Component {
- public:
-  static inline engine::Ref<FakeCanvasControl> _canvasControl;
-  int credits = 0;
-  void Awake() override { _canvasControl = this; }
-  void GetAddAds() { ++credits; }
-};
-
-class FakePlots : public engine::Component {
- public:
-  static inline engine::Ref<FakePlots> _plots;
-  std::string btnName;
-  void Awake() override { _plots = this; }
-};
-
-class FakePlot : public engine::Component {
- public:
-  int skipped = 0;
-  void SkipAds() { ++skipped; }
-};
-
-struct FakeCallers {
-  using Shop = FakeShop;
-  using LevelButtons = FakeButtonControl;
-  using Home = FakeCanvasControl;
-  using Story = FakePlots;
-  using Dialogue = FakePlot;
-};
-
-struct NoCallers {
-  using Shop = AbsentCaller;
-  using LevelButtons = AbsentCaller;
-  using Home = AbsentCaller;
-  using Story = AbsentCaller;
-  using Dialogue = AbsentCaller;
-};
-
-// A shop built only as far as the home screen needs it: no video counters, no UnlockSkin.
-class HalfBuiltShop : public engine::Component {
- public:
-  static inline engine::Ref<HalfBuiltShop> _shopController;
-  engine::Ref<engine::GameObject> unlockBtn;
-  int selectingSkinNum = 7;
-  void Awake() override { _shopController = this; }
-};
-
-struct HalfBuiltCallers : NoCallers {
-  using Shop = HalfBuiltShop;
-};
-
-using Payout = RewardPayout<FakeCallers>;
-
 class RewardPayoutTest : public AdsTest {
  protected:
   // The shop's unlock button group: child 1 is the video button, whose child 2 is its progress.
-  FakeShop* Shop(int selectedSkin) {
+  ShopController* Shop(int selectedSkin) {
     engine::GameObject* shopObject = engine::GameObject::Create("Shop");
     engine::GameObject* group = engine::GameObject::Create("unlockBtn", shopObject);
     engine::GameObject::Create("price", group);
@@ -98,29 +32,35 @@ class RewardPayoutTest : public AdsTest {
     engine::GameObject::Create("label", video);
     progress = engine::GameObject::Create("count", video)->AddComponent<engine::Text>();
     progress->text = "(0/3)";
-    auto* shop = shopObject->AddComponent<FakeShop>();
+    auto* shop = shopObject->AddComponent<ShopController>();
     shop->unlockBtn = group;
     shop->selectingSkinNum = selectedSkin;
     return shop;
   }
+  // A bonus button of the level map, which may ask for a `level` video.
+  void LevelMap() {
+    engine::GameObject* map = engine::GameObject::Create("Content");
+    engine::GameObject::Create("12", map)->AddComponent<LevelSelect>();
+  }
+  AdMiddleware* Facade() { return engine::GameObject::Create("Facade")->AddComponent<AdMiddleware>(); }
+
   engine::Text* progress = nullptr;
 };
 
 TEST_F(RewardPayoutTest, ThreeVideosUnlockAnAdSkinAndTheFirstTwoShowTheCount) {
   struct Case {
     int skin;
-    int FakeShop::*counter;
+    int ShopController::*counter;
   };
-  for (Case c : {Case{5, &FakeShop::adNum1}, Case{7, &FakeShop::adNum2}, Case{11, &FakeShop::adNum3}}) {
+  for (Case c : {Case{5, &ShopController::adNum1}, Case{7, &ShopController::adNum2},
+                 Case{11, &ShopController::adNum3}}) {
     SCOPED_TRACE("skin " + std::to_string(c.skin));
-    FakeShop* shop = Shop(c.skin);
-    Payout::Pay(AdType::shopSkin, "");
+    ShopController* shop = Shop(c.skin);
+    AdMiddleware::PayReward(AdType::shopSkin);
     EXPECT_EQ(progress->text, "(1/3)");
-    Payout::Pay(AdType::shopSkin, "");
+    AdMiddleware::PayReward(AdType::shopSkin);
     EXPECT_EQ(progress->text, "(2/3)");
-    EXPECT_TRUE(shop->unlocked.empty());
-    Payout::Pay(AdType::shopSkin, "");
-    EXPECT_EQ(shop->unlocked, std::vector<int>{c.skin});
+    AdMiddleware::PayReward(AdType::shopSkin);
     EXPECT_EQ(progress->text, "(2/3)") << "the unlocking video writes no count";
     EXPECT_EQ(shop->*c.counter, 3);
     EXPECT_EQ(shop->adNum1 + shop->adNum2 + shop->adNum3, 3) << "only that skin's counter moves";
@@ -129,55 +69,20 @@ TEST_F(RewardPayoutTest, ThreeVideosUnlockAnAdSkinAndTheFirstTwoShowTheCount) {
   }
 }
 
-TEST_F(RewardPayoutTest, AShopVideoForAnyOtherSkinOrWithoutTheShopChangesNothing) {
-  FakeShop* shop = Shop(3);
-  Payout::Pay(AdType::shopSkin, "");
+TEST_F(RewardPayoutTest, AShopVideoForAnyOtherSkinChangesNothingAndBrokenSceneDataStillCounts) {
+  ShopController* shop = Shop(3);
+  AdMiddleware::PayReward(AdType::shopSkin);
   EXPECT_EQ(shop->adNum1 + shop->adNum2 + shop->adNum3, 0);
   EXPECT_EQ(progress->text, "(0/3)");
-  EXPECT_TRUE(shop->unlocked.empty());
 
   shop->selectingSkinNum = 7;
   shop->unlockBtn = nullptr;  // broken scene data: the count still counts, nothing is written
   test_support::LogCapture log;
-  Payout::Pay(AdType::shopSkin, "");
+  AdMiddleware::PayReward(AdType::shopSkin);
   EXPECT_EQ(shop->adNum2, 1);
   EXPECT_TRUE(log.Contains("progress text")) << log.text();
-
-  engine::GameObject::Destroy(&shop->gameObject());
-  Frames(1);
-  Payout::Pay(AdType::shopSkin, "");  // no shop in this scene
-  RewardPayout<NoCallers>::Pay(AdType::shopSkin, "");
 }
 
-TEST_F(RewardPayoutTest, AHalfBuiltScreenPaysNothingAndSaysSoOnce) {
-  engine::GameObject::Create("Shop")->AddComponent<HalfBuiltShop>();
-  test_support::LogCapture log;
-  RewardPayout<HalfBuiltCallers>::Pay(AdType::shopSkin, "");
-  RewardPayout<HalfBuiltCallers>::Pay(AdType::shopSkin, "");
-  RewardPayout<HalfBuiltCallers>::Pay(AdType::coin, "");  // no home screen at all: quiet
-  EXPECT_EQ(log.Count("warning: ad reward: shopSkin videos pay nothing until"), 1) << log.text();
-  EXPECT_EQ(log.Count("warning:"), 1) << log.text();
-}
-
-TEST_F(RewardPayoutTest, LevelSkinAndCurrencyVideosCallTheirScreenOnceEach) {
-  auto* buttons = engine::GameObject::Create("HUD")->AddComponent<FakeButtonControl>();
-  auto* home = engine::GameObject::Create("Canvas")->AddComponent<FakeCanvasControl>();
-  Payout::Pay(AdType::levelSkin, "");
-  EXPECT_EQ(buttons->skinsGranted, 1);
-  EXPECT_EQ(home->credits, 0);
-  Payout::Pay(AdType::coin, "");
-  EXPECT_EQ(home->credits, 1);
-  EXPECT_EQ(buttons->skinsGranted, 1);
-
-  engine::GameObject::Destroy(&buttons->gameObject());
-  engine::GameObject::Destroy(&home->gameObject());
-  Frames(1);
-  Payout::Pay(AdType::levelSkin, "");  // the screens of another scene: nothing to call
-  Payout::Pay(AdType::coin, "");
-  EXPECT_TRUE(Loaded().empty());
-}
-
-// The payout reaches the level result through the game's own class once it is built.
 TEST_F(RewardPayoutTest, ALevelSkinVideoGrantsTheBonusLevelsSkinThroughTheLevelsButtons) {
   engine.scenes().LoadScene("12");
   Frames(1);
@@ -188,7 +93,8 @@ TEST_F(RewardPayoutTest, ALevelSkinVideoGrantsTheBonusLevelsSkinThroughTheLevels
 }
 
 TEST_F(RewardPayoutTest, ALevelVideoOpensTheLevelOfTheLatestButton) {
-  auto* facade = engine::GameObject::Create("Facade")->AddComponent<AdMiddleware>();
+  LevelMap();
+  AdMiddleware* facade = Facade();
   facade->levelName = "12";
   facade->levelName = "14";  // a second level button asked later
   AdMiddleware::PayReward(AdType::level);
@@ -197,51 +103,76 @@ TEST_F(RewardPayoutTest, ALevelVideoOpensTheLevelOfTheLatestButton) {
 }
 
 TEST_F(RewardPayoutTest, ALevelNameThatIsNoNumberOpensNothing) {
-  auto* facade = engine::GameObject::Create("Facade")->AddComponent<AdMiddleware>();
+  LevelMap();
   engine::Save().SetInt("nowLevel", 3);
   test_support::LogCapture log;
+  AdMiddleware::PayReward(AdType::level);  // no facade in the scene: no name either
+  AdMiddleware* facade = Facade();
   for (const char* name : {"", "Level14", "14 ", "1e1"}) {
     facade->levelName = name;
     AdMiddleware::PayReward(AdType::level);
   }
   EXPECT_EQ(engine::Save().GetInt("nowLevel"), 3);
   EXPECT_TRUE(Loaded().empty());
-  EXPECT_EQ(log.Count("is not a level number"), 4);
+  EXPECT_EQ(log.Count("warning: ad reward: levelName"), 5) << log.text();
+  EXPECT_EQ(log.Count("is not a level number; no level opens"), 5);
 }
 
 TEST_F(RewardPayoutTest, ARetryUnfreezesTheGameAndReloadsTheActiveScene) {
+  engine::GameObject::Create("HUD")->AddComponent<ButtonControl>();
   engine::Time::SetTimeScale(0);
   AdMiddleware::PayReward(AdType::again);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(Loaded(), Strings{"5"});
 }
 
-TEST_F(RewardPayoutTest, ASkipVideoSkipsTheDialogueTheStoryNamed) {
-  auto* story = engine::GameObject::Create("Plots")->AddComponent<FakePlots>();
-  auto* first = engine::GameObject::Create("Plot01")->AddComponent<FakePlot>();
-  auto* second = engine::GameObject::Create("Plot02")->AddComponent<FakePlot>();
-  story->btnName = "Plot02";
-  Payout::Pay(AdType::skip, "");
-  EXPECT_EQ(second->skipped, 1);
-  EXPECT_EQ(first->skipped, 0);
+TEST_F(RewardPayoutTest, ASkipVideoSkipsTheActiveDialogueTheStoryNamed) {
+  auto* story = engine::GameObject::Create("StoryPanel")->AddComponent<Plots>();
+  auto dialogue = [](const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetActive(false);
+    object->AddComponent<Plot>()->textFile = "Texts/Plot03_en";
+    object->SetActive(true);
+    return object;
+  };
+  engine::GameObject* first = dialogue("Dialogue A");
+  engine::GameObject* second = dialogue("Dialogue B");
+  Frames(1);
+  story->btnName = "Dialogue B";
+  AdMiddleware::PayReward(AdType::skip);
+  EXPECT_FALSE(second->activeSelf()) << "skipped: the dialogue closes";
+  EXPECT_TRUE(first->activeSelf());
 
-  second->gameObject().SetActive(false);  // only an active dialogue is found
+  // Only an active dialogue is found: the closed one is not skipped twice.
   test_support::LogCapture log;
-  Payout::Pay(AdType::skip, "");
-  story->btnName = "Plot09";
-  Payout::Pay(AdType::skip, "");
-  EXPECT_EQ(second->skipped, 1);
-  EXPECT_EQ(log.Count("no active dialogue"), 2);
+  AdMiddleware::PayReward(AdType::skip);
+  story->btnName = "Dialogue C";
+  AdMiddleware::PayReward(AdType::skip);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_EQ(log.Count("warning: ad reward: no active dialogue"), 2) << log.text();
 }
 
-TEST_F(RewardPayoutTest, AnUnknownKindPaysNothing) {
-  auto* buttons = engine::GameObject::Create("HUD")->AddComponent<FakeButtonControl>();
+// The screens of a scene that has gone pay nothing, whatever the kind.
+TEST_F(RewardPayoutTest, AKindWhoseScreenIsNotInTheSceneIsADeveloperErrorAndPaysNothing) {
+  engine::GameObject* level = engine::GameObject::Create("HUD");
+  level->AddComponent<ButtonControl>();
+  engine::GameObject* story = engine::GameObject::Create("StoryPanel");
+  story->AddComponent<Plots>();
+  ShopController* shop = Shop(7);
+  for (engine::GameObject* gone : {level, story, &shop->gameObject()}) engine::GameObject::Destroy(gone);
+  Frames(1);
+  Facade()->levelName = "14";
   engine::Time::SetTimeScale(0);
-  Payout::Pay(static_cast<AdType>(9), "14");
-  AdMiddleware::PayReward(static_cast<AdType>(-1));
-  EXPECT_EQ(buttons->skinsGranted, 0);
+  test_support::LogCapture log;
+  for (AdType kind : {AdType::shopSkin, AdType::levelSkin, AdType::coin, AdType::level, AdType::again, AdType::skip,
+                      static_cast<AdType>(-1)})
+    AdMiddleware::PayReward(kind);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_TRUE(Loaded().empty());
+  EXPECT_EQ(engine::Save().GetInt("skin1"), 0);
+  EXPECT_EQ(log.Count("error: ad reward: no screen pays"), 7) << log.text();
+  for (const char* named : {"shopSkin", "levelSkin", "coin", "level", "again", "skip", "-1"})
+    EXPECT_TRUE(log.Contains(std::string("pays ") + named + " videos")) << named;
   engine::Time::SetTimeScale(1);
 }
 

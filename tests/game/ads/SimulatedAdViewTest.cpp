@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/SimulatedAdView.h"
 #include "game/ads/SimulatedAds.h"
+#include "game/level/ButtonControl.h"
 #include "sdk/first/AdRequest.h"
 #include "sdk/first/RewardedAd.h"
 
@@ -234,6 +235,7 @@ TEST_F(SimulatedAdViewTest, RunsWithNobodyToTapCloseTheirAdvertisementsThemselve
   Selection(ADType::Admob);
   GoogleAdManager* google = Google();
   Settle();
+  engine::GameObject::Create("HUD")->AddComponent<ButtonControl>();  // the level's retry pays `again`
   google->adType = AdType::again;
   google->ShowRewardedAd();
   RunFor(kAdSeconds + 0.5);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdMiddleware.h"
+#include "game/ads/RewardHandlers.h"
 #include "game/story/Plot.h"
 #include "game/story/Plots.h"
 
@@ -33,13 +34,8 @@ class PlotsTest : public StoryTest {
     Seconds(1.1);
   }
 
-  // What the reward payout does for a `skip` video that was watched to the end.
-  static void PaySkipReward() {
-    engine::GameObject* dialogue = engine::GameObject::Find(Plots::_plots->btnName);
-    ASSERT_TRUE(dialogue);
-    ASSERT_TRUE(dialogue->GetComponent<Plot>());
-    dialogue->GetComponent<Plot>()->SkipAds();
-  }
+  // A `skip` video watched to the end: the adapters' payout.
+  static void PaySkipReward() { ASSERT_TRUE(game::RewardHandlers::Pay(game::AdType::skip)); }
 };
 
 TEST_F(PlotsTest, TheStoryStageAndTheLevelChooseTheOpeningDialogue) {
