@@ -20,6 +20,7 @@ class LevelVideoFlowTest : public VideoFlowTest {
   void IntoTheBonusLevelByVideo() {
     save().SetInt(keys::kStoryStage, 2);
     save().SetString(keys::LevelWon(11), keys::kWonFlag);
+    SignedInToday();
     Launch();
     ASSERT_TRUE(WaitForScene("HomeOne"));
     TapAt(CentreOf("Canvas/MainPanel/downPanel/Level"));
