@@ -32,7 +32,9 @@ void LevelSelect::Reflect(engine::Reflector& r) {
 void LevelSelect::Awake() {
   _image = gameObject().GetComponent<engine::Image>();
   _button = gameObject().GetComponent<engine::Button>();
-  if (gameObject().childCount() > 0) _stars = gameObject().child(0);
+  // A bonus button keeps its waiting marker in front, so its star row is found by name.
+  _stars = gameObject().FindChild(kStars);
+  if (!_stars && gameObject().childCount() > 0) _stars = gameObject().child(0);
 }
 
 void LevelSelect::Start() { LockTest(); }
