@@ -43,6 +43,7 @@ EnemyState Enemy::NextState(EnemyState state, float distanceToHero, int chaseRad
 // The destination follows the state the frame began with; a change of state shows next frame.
 void Enemy::Update() {
   LivingEntity::Update();
+  EnemyCommon::FindHeroOnceShown(player);
   if (!player || EnemyCommon::HoldWhileHeroHidden(gameObject(), navMeshAgent.get(), player.get())) return;
   const glm::vec3 hero = player->transform().position();
   const EnemyState was = enemyState;

@@ -46,6 +46,10 @@ void EnemyCommon::EndSwing(const engine::GameObject& enemy) {
 
 bool EnemyCommon::HeroInPlay(const engine::GameObject* player) { return player && player->activeInHierarchy(); }
 
+void EnemyCommon::FindHeroOnceShown(engine::Ref<engine::GameObject>& player) {
+  if (!player) player = engine::GameObject::FindWithTag("Player");
+}
+
 bool EnemyCommon::HoldWhileHeroHidden(const engine::GameObject& enemy, engine::NavMeshAgent* agent,
                                       const engine::GameObject* player) {
   if (!player || HeroInPlay(player)) return false;

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 class Animator;
 class Collider;
@@ -32,6 +34,9 @@ class EnemyCommon {
   // Whether the hero is out in the level. The story hides it (with the whole HUD) while a
   // dialogue or the first help page is read; enemies must not gather round it meanwhile.
   static bool HeroInPlay(const engine::GameObject* player);
+  // A level that opens with a dialogue starts with the hero hidden, so an enemy that looked for
+  // it then found nothing: it looks again until the hero is out.
+  static void FindHeroOnceShown(engine::Ref<engine::GameObject>& player);
   // Keeps the enemy where it stands while the hero is hidden; true when it did.
   static bool HoldWhileHeroHidden(const engine::GameObject& enemy, engine::NavMeshAgent* agent,
                                   const engine::GameObject* player);

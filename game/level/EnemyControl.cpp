@@ -39,6 +39,7 @@ void EnemyControl::Update() {
 
 engine::Coroutine EnemyControl::UpdatePath() {
   while (true) {
+    EnemyCommon::FindHeroOnceShown(player);
     const PlayerControl* hero = PlayerControl::playerControl.get();
     if (hero && (hero->isDie || hero->isWin)) co_return;
     if (navMeshAgent && navMeshAgent->enabled() && EnemyCommon::HeroInPlay(player.get())) {
