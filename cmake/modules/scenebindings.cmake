@@ -54,3 +54,10 @@ if(PRICKLY_TESTS)
   set_tests_properties(bindcheck.names_file_object_and_binding PROPERTIES
     PASS_REGULAR_EXPRESSION "bindcheck: Prefabs/SkinOfferOnGetAds: 'Level/Objects/Canvas/GetPanel/Get' should call ButtonControl.Get, but calls ButtonControl.GetAds")
 endif()
+
+# A helper that plays into a real level in a window and writes a moment of it to a PNG (the
+# README's enemy-bar and in-level help screenshots come from it):
+#   xvfb-run -a -s "-screen 0 1920x1080x24" build/<preset>/level_shots --shot help --out help.png
+add_executable(level_shots ${CMAKE_SOURCE_DIR}/tests/helpers/LevelShots.cpp)
+target_link_libraries(level_shots PRIVATE game)
+add_dependencies(level_shots assets)
