@@ -1,9 +1,10 @@
 // Plays into a real level in a window, as a player past the first story does, and writes one
 // moment of it to a PNG:
-//   level_shots --shot enemy-bar|help|video-wait --out FILE
+//   level_shots --shot enemy-bar|help|video-wait|skip-wait --out FILE
 // enemy-bar:  an enemy before the hero, its health bar after one hit;
 // help:       the help panel opened from the level's help button, the game paused behind it;
-// video-wait: the lose card after its restart button asked for a video none could show.
+// video-wait: the lose card after its restart button asked for a video none could show;
+// skip-wait:  level 13's opening dialogue after its skip button asked for one.
 // The save is in memory; advertisements never fill, so no card covers a shot.
 #include <cstdio>
 #include <functional>
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kLevel = 3;
 
 class Player {
  public:
@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level_shots: %s\n", error.c_str());
     return 1;
   }
+  const int kLevel = what == "skip-wait" ? 13 : 3;
   engine::Save().SetInt(game::keys::kStoryStage, 2);
   engine::Save().SetInt(game::keys::kNowLevel, kLevel);
   engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
@@ -129,6 +130,9 @@ int main(int argc, char** argv) {
     player.TapOn("Level/Objects/Canvas/Help");
     // Open after a second; the clock then stands for as long as the panel is read.
     player.Frames(60 * 4);
+  } else if (what == "skip-wait") {
+    player.TapOn("Level/StoryPanel/StoryCanvas/PlotPanel/Plot03/SkipCorner/Skip");
+    player.Frames(40);
   } else if (what == "video-wait") {
     game::PlayerControl* hero = game::PlayerControl::playerControl.get();
     ready = hero != nullptr;
