@@ -1,5 +1,7 @@
 #include "game/ads/GoogleAdManager.h"
 
+#include <algorithm>
+
 #include "engine/platform/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -111,7 +113,26 @@ void GoogleAdManager::RequestAndLoadRewardedAd() {
       adapter.HandleRewardedAdClosed();
     });
   });
+  rewardedAd->OnAdLoaded.Subscribe([self] { OnMainLoop(self, [](GoogleAdManager& adapter) { adapter.retrySeconds = 0; }); });
+  std::weak_ptr<sdk::first::RewardedAd> weakAd = rewardedAd;
+  rewardedAd->OnAdFailedToLoad.Subscribe([self, weakAd](const sdk::first::LoadAdError&) {
+    OnMainLoop(self, [weakAd](GoogleAdManager& adapter) { adapter.RetryRewardedLoad(weakAd.lock()); });
+  });
   rewardedAd->LoadAd(sdk::first::AdRequest::Builder().Build());
+}
+
+float GoogleAdManager::NextRetryDelay(float last) {
+  return last <= 0 ? kFirstRetrySeconds : std::min(2 * last, kMaxRetrySeconds);
+}
+
+void GoogleAdManager::RetryRewardedLoad(const std::shared_ptr<sdk::first::RewardedAd>& failed) {
+  // A video that a close has replaced meanwhile is no longer ours to retry.
+  if (!failed || failed != rewardedAd) return;
+  retrySeconds = NextRetryDelay(retrySeconds);
+  // Real time: a paused game (time scale 0) must not hold the next attempt back.
+  CallAfterRealtime(retrySeconds, [this, failed] {
+    if (rewardedAd == failed) RequestAndLoadRewardedAd();
+  });
 }
 
 void GoogleAdManager::HandleRewardedAdOpening() {

@@ -11,6 +11,10 @@
 // The kit reports on its own thread; every report is handed to the main loop through the kit's
 // MainLoopExecutor before it touches anything. A rewarded video pays on the kit's reward report
 // only, and exactly once per video, however often (or late) the kit reports.
+//
+// A rewarded video that fails to load is asked for again after a wait that starts at a few
+// seconds and doubles with each failure in a row, up to a cap; a successful load starts the
+// count afresh. Without this one failed load would leave every video button dead for the run.
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -35,6 +39,9 @@ class GoogleAdManager : public engine::Component {
   static constexpr const char* kRewardedUnitSetting = "admob.rewardedAdUnitId";
   static constexpr const char* kInterstitialUnitSetting = "admob.interstitialAdUnitId";
   static constexpr const char* kBannerUnitSetting = "admob.bannerAdUnitId";
+  // Waits before asking again for a rewarded video that failed to load, in real seconds.
+  static constexpr float kFirstRetrySeconds = 4;
+  static constexpr float kMaxRetrySeconds = 64;
   // The child of a button that shows while no rewarded video is ready.
   static constexpr const char* kWaitingMarker = "FailWait";
 
@@ -69,10 +76,18 @@ class GoogleAdManager : public engine::Component {
   void InterstitialAdOpening();
   void DestroyInterstitialAd();
 
+  // The wait before the next attempt after a failure that followed a wait of `last` (0: none).
+  static float NextRetryDelay(float last);
+  // The wait the last failed rewarded load chose; 0 after a successful one.
+  float rewardedRetryDelay() const { return retrySeconds; }
+
  private:
   // The kit's report that it is ready (on its thread): the banner is requested on the main loop.
   static void HandleInitCompleteAction(engine::Ref<GoogleAdManager> self, const sdk::first::InitializationStatus& status);
   void StopMusicAndFreeze();
+  void RetryRewardedLoad(const std::shared_ptr<sdk::first::RewardedAd>& failed);
+
+  float retrySeconds = 0;
 };
 
 }  // namespace game

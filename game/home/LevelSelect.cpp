@@ -42,7 +42,9 @@ void LevelSelect::Awake() {
   RewardHandlers::Register(AdType::level, *this, [] { SelectedAds(); });
   _image = gameObject().GetComponent<engine::Image>();
   _button = gameObject().GetComponent<engine::Button>();
-  if (gameObject().childCount() > 0) _stars = gameObject().child(0);
+  // A bonus button keeps its waiting marker in front, so its star row is found by name.
+  _stars = gameObject().FindChild(kStars);
+  if (!_stars && gameObject().childCount() > 0) _stars = gameObject().child(0);
 }
 
 void LevelSelect::Start() { LockTest(); }

@@ -22,6 +22,8 @@ namespace game {
 
 class LevelSelect : public engine::Component {
  public:
+  static constexpr const char* kStars = "Stars";
+
   bool isSelect = false;
   bool isAd = false;
   // The prefab of the lock overlay put on a locked button.

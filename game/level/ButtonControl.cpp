@@ -239,7 +239,9 @@ void ButtonControl::Sound() {
 }
 
 void ButtonControl::SetUpHome() {
-  if (engine::Random::Range(0, 10) > kHomeAdAbove) AdMiddleware::InterstitialAd();
+  const UIControl* level = UIControl::_uiControl.get();
+  const bool resultHadAd = level && level->resultAdAsked();
+  if (!resultHadAd && engine::Random::Range(0, 10) > kHomeAdAbove) AdMiddleware::InterstitialAd();
   engine::Time::SetTimeScale(1);
   Click();
   LoadHomeScene();
@@ -248,6 +250,7 @@ void ButtonControl::SetUpHome() {
 // The help card grows out of the centre; the game stands still once it is fully open.
 void ButtonControl::Help() {
   if (!helpPanel) return;
+  helpByPlayer = true;
   helpPanel->SetActive(true);
   if (auto* backdrop = helpPanel->GetComponent<engine::Image>()) UiTweens::Fade(*backdrop, kHelpBackdropAlpha, kPanelSeconds);
   if (helpPanel->childCount() == 0) return;
@@ -259,6 +262,7 @@ void ButtonControl::Help() {
 // The game runs again at once; the card shrinks back into the help button.
 void ButtonControl::HelpClose() {
   engine::Time::SetTimeScale(1);
+  helpByPlayer = false;
   if (!helpPanel) return;
   if (auto* backdrop = helpPanel->GetComponent<engine::Image>()) UiTweens::Fade(*backdrop, 0, kPanelSeconds);
   if (helpPanel->childCount() == 0) return;

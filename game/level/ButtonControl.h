@@ -72,6 +72,7 @@ class ButtonControl : public engine::Component {
  private:
   float timer = 0;
   float duration = 1;
+  bool helpByPlayer = false;
 
  public:
   void Reflect(engine::Reflector& r) override;
@@ -101,6 +102,10 @@ class ButtonControl : public engine::Component {
   void Get();
   void GetAds();
   void NoThank();
+
+  // Whether the help panel is open from the help button (the story opens the same panel after
+  // the first dialogue; its close button then belongs to the story).
+  bool helpOpenedByPlayer() const { return helpByPlayer; }
 
   // The hero's shield bubble and the last target, as found.
   engine::GameObject* shieldBubble() const { return shield.get(); }

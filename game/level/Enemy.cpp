@@ -43,7 +43,8 @@ EnemyState Enemy::NextState(EnemyState state, float distanceToHero, int chaseRad
 // The destination follows the state the frame began with; a change of state shows next frame.
 void Enemy::Update() {
   LivingEntity::Update();
-  if (!player) return;
+  EnemyCommon::FindHeroOnceShown(player);
+  if (!player || EnemyCommon::HoldWhileHeroHidden(gameObject(), navMeshAgent.get(), player.get())) return;
   const glm::vec3 hero = player->transform().position();
   const EnemyState was = enemyState;
   enemyState = NextState(was, glm::distance(hero, transform().position()), juli);

@@ -44,6 +44,19 @@ void EnemyCommon::EndSwing(const engine::GameObject& enemy) {
   if (PlayerControl* hero = PlayerControl::playerControl.get()) hero->isBlood = false;
 }
 
+bool EnemyCommon::HeroInPlay(const engine::GameObject* player) { return player && player->activeInHierarchy(); }
+
+void EnemyCommon::FindHeroOnceShown(engine::Ref<engine::GameObject>& player) {
+  if (!player) player = engine::GameObject::FindWithTag("Player");
+}
+
+bool EnemyCommon::HoldWhileHeroHidden(const engine::GameObject& enemy, engine::NavMeshAgent* agent,
+                                      const engine::GameObject* player) {
+  if (!player || HeroInPlay(player)) return false;
+  if (agent && agent->enabled()) agent->SetDestination(enemy.transform().position());
+  return true;
+}
+
 void EnemyCommon::StartTouchingHero(engine::NavMeshAgent* agent, engine::Animator* animator) {
   if (agent) agent->Stop();
   SetBool(animator, "isPlayer", true);

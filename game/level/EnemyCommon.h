@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 class Animator;
 class Collider;
@@ -28,6 +30,16 @@ class EnemyCommon {
   static void SetAttackVolume(const engine::GameObject& enemy, bool active);
   // The swing has ended: the volume goes and the hero may be hurt by the next one.
   static void EndSwing(const engine::GameObject& enemy);
+
+  // Whether the hero is out in the level. The story hides it (with the whole HUD) while a
+  // dialogue or the first help page is read; enemies must not gather round it meanwhile.
+  static bool HeroInPlay(const engine::GameObject* player);
+  // A level that opens with a dialogue starts with the hero hidden, so an enemy that looked for
+  // it then found nothing: it looks again until the hero is out.
+  static void FindHeroOnceShown(engine::Ref<engine::GameObject>& player);
+  // Keeps the enemy where it stands while the hero is hidden; true when it did.
+  static bool HoldWhileHeroHidden(const engine::GameObject& enemy, engine::NavMeshAgent* agent,
+                                  const engine::GameObject* player);
 
   static void StartTouchingHero(engine::NavMeshAgent* agent, engine::Animator* animator);
   static void StopTouchingHero(const engine::GameObject& enemy, engine::NavMeshAgent* agent,

@@ -32,13 +32,17 @@ void EnemyControl::Start() {
   StartCoroutine(UpdatePath());
 }
 
-void EnemyControl::Update() { LivingEntity::Update(); }
+void EnemyControl::Update() {
+  LivingEntity::Update();
+  EnemyCommon::HoldWhileHeroHidden(gameObject(), navMeshAgent.get(), player.get());
+}
 
 engine::Coroutine EnemyControl::UpdatePath() {
   while (true) {
+    EnemyCommon::FindHeroOnceShown(player);
     const PlayerControl* hero = PlayerControl::playerControl.get();
     if (hero && (hero->isDie || hero->isWin)) co_return;
-    if (navMeshAgent && navMeshAgent->enabled() && player) {
+    if (navMeshAgent && navMeshAgent->enabled() && EnemyCommon::HeroInPlay(player.get())) {
       const glm::vec3 at = player->transform().position();
       navMeshAgent->SetDestination({at.x, 0, at.z});
     }

@@ -1,6 +1,6 @@
 #pragma once
 // An ordinary enemy: it hunts the hero from the start, wherever the hero is, refreshing its path
-// once a second until the hero has won or died.
+// once a second until the hero has won or died. While the story hides the hero it stands still.
 #include <string>
 
 #include "engine/scene/GameObject.h"

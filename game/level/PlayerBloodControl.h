@@ -1,5 +1,6 @@
 #pragma once
-// Keeps a health bar facing the viewer: every frame it takes the main camera's rotation.
+// Keeps a health bar facing the viewer (every frame it takes the main camera's rotation) and
+// its fill as long as the health it shows.
 #include "engine/scene/Component.h"
 
 namespace game {

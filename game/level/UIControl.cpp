@@ -141,7 +141,7 @@ void UIControl::UpdateTimeUI() {
 }
 
 void UIControl::Win() {
-  if (engine::Random::Range(0, 10) > kWinAdAbove) AdMiddleware::InterstitialAd();
+  if (engine::Random::Range(0, 10) > kWinAdAbove) AskResultAd();
   if (CurrentQuest* quest = CurrentQuest::_currentQuest.get()) quest->Times();
   SaveWinCounters();
   if (winPanel) winPanel->SetActive(true);
@@ -246,8 +246,13 @@ void UIControl::GetSkin() {
   });
 }
 
+void UIControl::AskResultAd() {
+  resultAd = true;
+  AdMiddleware::InterstitialAd();
+}
+
 void UIControl::Lose() {
-  if (engine::Random::Range(0, 10) <= kLoseAdAtMost) AdMiddleware::InterstitialAd();
+  if (engine::Random::Range(0, 10) <= kLoseAdAtMost) AskResultAd();
   CallAfter(kLosePanelDelay, [this] { ShowLosePanel(); });
 }
 

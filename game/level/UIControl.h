@@ -54,6 +54,7 @@ class UIControl : public engine::Component {
   engine::Ref<engine::Image> winPanelImage;
   engine::Ref<engine::Image> skin;
   int starNum = 0;
+  bool resultAd = false;
 
  public:
   static inline engine::Ref<UIControl> _uiControl;
@@ -79,6 +80,9 @@ class UIControl : public engine::Component {
   engine::Coroutine show(int startCount);
 
   float playTime() const { return time; }
+  // Whether the ending asked for an interstitial: a result is followed by one at most, so the
+  // way home from it draws no second one.
+  bool resultAdAsked() const { return resultAd; }
   int starsShown() const { return starNum; }
 
  private:
@@ -89,6 +93,7 @@ class UIControl : public engine::Component {
   void ShowResultCard();
   void OfferLevelSkin();
   void ShowLosePanel();
+  void AskResultAd();
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/LevelNumbers.h"
 #include "game/core/UiTweens.h"
 #include "game/core/SaveKeys.h"
+#include "game/level/ButtonControl.h"
 #include "game/story/NoviceTutorial.h"
 #include "game/story/Plot.h"
 
@@ -100,6 +101,11 @@ void Plots::Help() {
 }
 
 void Plots::HelpClose() {
+  // One panel serves both openings: one from the level's help button resumes the game as well.
+  if (ButtonControl* buttons = ButtonControl::buttonControl.get(); buttons && buttons->helpOpenedByPlayer()) {
+    buttons->HelpClose();
+    return;
+  }
   // The level comes back at once, under the closing page, not after it.
   if (StoryStage() == NoviceTutorial::kTutorialStage) {
     Show();

@@ -68,8 +68,44 @@ TEST_F(GoogleAdManagerTest, NothingLoadedMarksTheTappedButtonAndPaysAndLoadsNoth
   Settle();
   EXPECT_FALSE(overlay().isCovered());
   EXPECT_TRUE(music->isPlaying()) << "the music was never touched";
-  EXPECT_EQ(google->rewardedAd, unloaded) << "a failed load is not retried";
+  EXPECT_EQ(google->rewardedAd, unloaded) << "the request itself starts no load";
   EXPECT_TRUE(paid.empty());
+}
+
+TEST_F(GoogleAdManagerTest, AFailedLoadIsRetriedAfterADoublingWaitUntilOneFills) {
+  ConfigureFirst([](sdk::sim::KitSettings& s) { s.fill = sdk::sim::Fill::Never; });
+  StartAdapter();
+  ASSERT_FALSE(google->AdIsLoaded());
+  // Each failure waits twice as long as the one before, and the wait runs on real time, so a
+  // paused game does not hold it back.
+  engine::Time::SetTimeScale(0);
+  double wait = GoogleAdManager::kFirstRetrySeconds;
+  for (int attempt = 0; attempt < 3; ++attempt, wait *= 2) {
+    EXPECT_FLOAT_EQ(google->rewardedRetryDelay(), wait);
+    auto failed = google->rewardedAd;
+    RunFor(wait - 0.3);
+    EXPECT_EQ(google->rewardedAd, failed) << "attempt " << attempt << ": not before its wait is over";
+    RunFor(0.6);
+    EXPECT_NE(google->rewardedAd, failed) << "attempt " << attempt << ": asked again";
+    RunFor(0.3);  // the new load fails in its turn
+  }
+  engine::Time::SetTimeScale(1);
+
+  ConfigureFirst([](sdk::sim::KitSettings& s) { s.fill = sdk::sim::Fill::Always; });
+  RunFor(wait + 0.2);
+  Settle();
+  ASSERT_TRUE(google->AdIsLoaded()) << "the retry fills once the network has videos again";
+  EXPECT_FLOAT_EQ(google->rewardedRetryDelay(), 0.0f) << "the next failure starts from the first wait";
+  EXPECT_TRUE(paid.empty()) << "a load pays nothing";
+}
+
+TEST(GoogleAdManagerRetry, TheWaitDoublesUpToItsCap) {
+  struct Step {
+    float last, next;
+  };
+  const float first = GoogleAdManager::kFirstRetrySeconds, cap = GoogleAdManager::kMaxRetrySeconds;
+  for (const Step& step : {Step{0, first}, Step{first, 2 * first}, Step{cap / 2, cap}, Step{cap * 0.75f, cap}, Step{cap, cap}})
+    EXPECT_FLOAT_EQ(GoogleAdManager::NextRetryDelay(step.last), step.next) << "after a wait of " << step.last;
 }
 
 TEST_F(GoogleAdManagerTest, ClosingBeforeTheEndPaysNothingAndRestoresTheMusic) {

@@ -55,7 +55,7 @@ class LevelMapTest : public HubTest {
   bool White(int level) { return Button(level)->GetComponent<engine::Image>()->color == glm::vec4(1.0f); }
   int StarsShown(int level) {
     int shown = 0;
-    engine::GameObject* stars = Button(level)->child(0);
+    engine::GameObject* stars = Button(level)->FindChild(LevelSelect::kStars);
     for (size_t i = 0; i < stars->childCount(); ++i) shown += stars->child(i)->activeSelf();
     return shown;
   }

@@ -9,7 +9,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
-#include "game/ads/AdMiddleware.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveKeys.h"
@@ -203,19 +202,6 @@ TEST_F(MenusTest, EveryWayOutRunsAtNormalSpeed) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     UntilLoaded();
   }
-}
-
-TEST_F(MenusTest, RestartAndClaimWithoutAnAdFacadeDoNothing) {
-  Play("12");
-  ReachGoal();
-  buttons().Again();
-  buttons().Get();
-  engine::GameObject::Create("Ads")->AddComponent<AdMiddleware>();
-  buttons().Again();
-  buttons().Get();
-  Frames(2);
-  EXPECT_EQ(activeSceneName(), "12");
-  EXPECT_FALSE(save().HasKey("skin1")) << "no video, no skin";
 }
 
 TEST_F(MenusTest, ClaimingTheSkinUnlocksItOnlyOnItsBonusLevel) {

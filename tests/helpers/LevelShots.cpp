@@ -1,0 +1,155 @@
+// Plays into a real level in a window, as a player past the first story does, and writes one
+// moment of it to a PNG:
+//   level_shots --shot enemy-bar|help|video-wait|skip-wait --out FILE
+// enemy-bar:  an enemy before the hero, its health bar after one hit;
+// help:       the help panel opened from the level's help button, the game paused behind it;
+// video-wait: the lose card after its restart button asked for a video none could show;
+// skip-wait:  level 13's opening dialogue after its skip button asked for one.
+// The save is in memory; advertisements never fill, so no card covers a shot.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/EngineComponents.h"
+#include "engine/data/BuildList.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Display.h"
+#include "engine/save/SaveSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/RegisterGameComponents.h"
+#include "game/ads/SimulatedAds.h"
+#include "game/core/SaveKeys.h"
+#include "game/level/LivingEntity.h"
+#include "game/level/PlayerControl.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class Player {
+ public:
+  Player(engine::Engine& engine, engine::Display& display) : engine_(engine), display_(display) {}
+
+  bool Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      if (!display_.PumpEvents()) return false;
+      engine_.Frame(kFrame);
+      display_.Present(false);
+    }
+    return true;
+  }
+  void TapOn(const std::string& path) {
+    engine::GameObject* o = engine::GameObject::Find(path);
+    if (!o) return;
+    const glm::vec2 at = o->GetComponent<engine::RectTransform>()->ScreenCenter();
+    auto& input = engine_.Get<engine::Input>();
+    input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
+    Frames(1);
+    input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
+    Frames(1);
+  }
+  bool Until(const std::function<bool()>& done, int frames = 6000) {
+    for (int i = 0; i < frames && !done(); ++i)
+      if (!Frames(1)) return false;
+    return done();
+  }
+
+ private:
+  engine::Engine& engine_;
+  engine::Display& display_;
+};
+
+// The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once.
+bool HitAnEnemyBeforeTheHero(Player& player) {
+  game::PlayerControl* hero = game::PlayerControl::playerControl.get();
+  engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+  if (!hero || !camera) return false;
+  engine::GameObject* nearest = nullptr;
+  float best = 1e9f;
+  for (engine::GameObject* enemy : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+    const float d = glm::distance(enemy->transform().position(), hero->transform().position());
+    if (d < best) best = d, nearest = enemy;
+  }
+  if (!nearest) return false;
+  if (auto* agent = nearest->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
+  glm::vec3 ahead = camera->transform().forward();
+  ahead.y = 0;
+  ahead = glm::normalize(ahead);
+  nearest->transform().SetPosition(hero->transform().position() + ahead * 7.0f + glm::vec3(2.5f, 0, 0));
+  nearest->transform().LookAt(hero->transform().position());
+  auto* entity = nearest->GetComponent<game::LivingEntity>();
+  if (!entity) return false;
+  entity->Attack(entity->maxHealth * 0.35f);
+  return player.Frames(60);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string what = "enemy-bar", out;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--shot") what = argv[i + 1];
+    else if (arg == "--out") out = argv[i + 1];
+  }
+  engine::RegisterEngineComponents();
+  game::RegisterGameComponents();
+  engine::Engine engine;
+  std::string error;
+  auto display = engine::Display::Open({}, error);
+  if (!display) {
+    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
+    return 1;
+  }
+  engine.Get<engine::Settings>().Override("adConfigServer", "http://127.0.0.1:9");
+  error = game::SimulatedAds::Install({"fill=never", "fill=never", true});
+  if (!error.empty() || !engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
+    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
+    return 1;
+  }
+  const int kLevel = what == "skip-wait" ? 13 : 3;
+  engine::Save().SetInt(game::keys::kStoryStage, 2);
+  engine::Save().SetInt(game::keys::kNowLevel, kLevel);
+  engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
+  engine.scenes().LoadScene(0);
+  Player player(engine, *display);
+  const std::string level = std::to_string(kLevel);
+  player.Until([&] { return engine.scenes().activeScene().name().starts_with("Home"); });
+  engine.scenes().LoadSceneAsync(kLevel);
+  player.Until([&] { return engine.scenes().activeScene().name() == level && !engine.scenes().isLoading(); });
+  player.Frames(60 * 3);
+
+  bool ready = true;
+  if (what == "help") {
+    player.TapOn("Level/Objects/Canvas/Help");
+    // Open after a second; the clock then stands for as long as the panel is read.
+    player.Frames(60 * 4);
+  } else if (what == "skip-wait") {
+    player.TapOn("Level/StoryPanel/StoryCanvas/PlotPanel/Plot03/SkipCorner/Skip");
+    player.Frames(40);
+  } else if (what == "video-wait") {
+    game::PlayerControl* hero = game::PlayerControl::playerControl.get();
+    ready = hero != nullptr;
+    if (hero) hero->Attack(1e6f);
+    player.Frames(60 * 4);
+    player.TapOn("Level/Objects/Canvas/LosePanel/Victory/Restart");
+    player.Frames(40);
+  } else {
+    ready = HitAnEnemyBeforeTheHero(player);
+  }
+  if (!ready) {
+    std::fprintf(stderr, "level_shots: the level has no hero, camera or enemy to show\n");
+    return 1;
+  }
+  if (!display->SaveScreenshot(out, error)) {
+    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,127 @@
+#include "OperationTable.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace bindcheck {
+namespace {
+
+constexpr JudgedCanvas kCanvases[] = {
+    {"Level", "Objects/Canvas", "ButtonControl"},
+    {"Canvas", "", "CanvasControl"},
+};
+
+bool IsJudged(const engine::GameObject& root) {
+  for (const JudgedCanvas& canvas : kCanvases) {
+    if (canvas.root != root.name) continue;
+    const engine::GameObject* holder = canvas.controllerPath.empty() ? &root : root.FindChild(canvas.controllerPath);
+    if (holder && engine::ComponentRegistry::instance().FirstNamed(*holder, canvas.controller)) return true;
+  }
+  return false;
+}
+
+constexpr ExpectedBinding kExpectedBindings[] = {
+    // The level's HUD.
+    {"Level", "Objects/Canvas/Set Up", "ButtonControl.SetUp"},
+    {"Level", "Objects/Canvas/Help", "ButtonControl.Help"},
+    {"Level", "Objects/Canvas/Quest/Close", "ButtonControl.CurrentQuest"},
+    {"Level", "Objects/Canvas/QuestClosed", "ButtonControl.CurrentQuestClose"},
+    {"Level", "Objects/Canvas/Attack", "ButtonControl.Shot"},
+    {"Level", "Objects/Canvas/ShieldButton", "ButtonControl.Shield"},
+    // The level's settings panel.
+    {"Level", "Objects/Canvas/SetUpPanel/Card/Music", "ButtonControl.Music"},
+    {"Level", "Objects/Canvas/SetUpPanel/Card/Sound", "ButtonControl.Sound"},
+    {"Level", "Objects/Canvas/SetUpPanel/Card/Home", "ButtonControl.SetUpHome"},
+    {"Level", "Objects/Canvas/SetUpPanel/Card/Resume", "ButtonControl.SetUpClose"},
+    // The result cards: the lose card's way home is the settings' one, which runs no progress
+    // step, so a loss does not count as a pass.
+    {"Level", "Objects/Canvas/WinPanel/Victory/Restart", "ButtonControl.Again"},
+    {"Level", "Objects/Canvas/WinPanel/Victory/Next", "ButtonControl.Next"},
+    {"Level", "Objects/Canvas/WinPanel/Victory/Home", "ButtonControl.Home"},
+    {"Level", "Objects/Canvas/LosePanel/Victory/Restart", "ButtonControl.Again"},
+    {"Level", "Objects/Canvas/LosePanel/Victory/Home", "ButtonControl.SetUpHome"},
+    // The bonus levels' skin offer: the claim asks for the video; the unlock is its payout's.
+    {"Level", "Objects/Canvas/GetPanel/Get", "ButtonControl.Get"},
+    {"Level", "Objects/Canvas/GetPanel/No", "ButtonControl.NoThank"},
+    // The story: one help panel for the story and the help button, the dialogues' skips.
+    {"Level", "StoryPanel/HelpCanvas/HelpPanel/Page/Close", "Plots.HelpClose"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot01/SkipCorner/Skip", "Plots.Skip"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot02/SkipCorner/Skip", "Plots.Skip"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot03/SkipCorner/Skip", "Plots.Skip"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot04/SkipCorner/Skip", "Plots.Skip"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot05/SkipCorner/Skip", "Plots.Skip"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot06/SkipCorner/Skip", "Plots.Skip"},
+    {"Level", "StoryPanel/StoryCanvas/PlotPanel/Plot07/SkipCorner/Skip", "Plots.Skip"},
+
+    // The home hub: the two bars.
+    {"Canvas", "MainPanel/upPanel/SetUp", "CanvasControl.SetUp"},
+    {"Canvas", "MainPanel/downPanel/StartGame", "CanvasControl.StartGame"},
+    {"Canvas", "MainPanel/downPanel/Level", "CanvasControl.Level"},
+    // The panels' return buttons.
+    {"Canvas", "LevelPanel/return", "CanvasControl.LevelReturn"},
+    {"Canvas", "ShopPanel/Image/return", "CanvasControl.ShopReturn"},
+    {"Canvas", "UpgradePanel/return", "CanvasControl.UpgradeReturn"},
+    {"Canvas", "AchievementPanel/return", "CanvasControl.AchievementReturn"},
+    // Settings.
+    {"Canvas", "SetUpPanel/Card/MusicRow/Music", "CanvasControl.Music"},
+    {"Canvas", "SetUpPanel/Card/SoundRow/Sound", "CanvasControl.Sound"},
+    {"Canvas", "SetUpPanel/Card/Close", "CanvasControl.CloseSetUp"},
+    // The currencies and their add panels.
+    {"Canvas", "fertilizer/add", "CanvasControl.Add"},
+    {"Canvas", "heart/add", "CanvasControl.Add"},
+    {"Canvas", "AddFertilizerPanel/Card/Video", "CanvasControl.GetAdd"},
+    {"Canvas", "AddFertilizerPanel/Card/Close", "CanvasControl.AddClose"},
+    {"Canvas", "AddHeartPanel/Card/Video", "CanvasControl.GetAdd"},
+    {"Canvas", "AddHeartPanel/Card/Close", "CanvasControl.AddClose"},
+};
+
+template <class... Args>
+void Collect(const engine::UiEvent<Args...>& event, std::vector<std::string>& out) {
+  for (size_t i = 0; i < event.operations.size(); ++i)
+    out.push_back(fmt::format("{}.{}", i < event.components.size() ? event.components[i] : "", event.operations[i]));
+}
+
+std::string Listed(const std::vector<std::string>& bindings) {
+  if (bindings.empty()) return "nothing";
+  std::string text;
+  for (const std::string& b : bindings) text += (text.empty() ? "" : ", ") + b;
+  return text;
+}
+
+}  // namespace
+
+std::span<const ExpectedBinding> OperationTable::Rows() { return kExpectedBindings; }
+
+std::vector<std::string> OperationTable::BindingsOf(const engine::GameObject& object) {
+  std::vector<std::string> bindings;
+  for (auto* button : object.GetComponents<engine::Button>()) Collect(button->onClick, bindings);
+  for (auto* toggle : object.GetComponents<engine::Toggle>()) Collect(toggle->onValueChanged, bindings);
+  for (auto* slider : object.GetComponents<engine::Slider>()) Collect(slider->onValueChanged, bindings);
+  return bindings;
+}
+
+std::vector<std::string> OperationTable::Faults(const engine::GameObject& root) { return Faults(root, Rows()); }
+
+std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows) {
+  std::vector<std::string> faults;
+  if (!IsJudged(root)) return faults;
+  for (const ExpectedBinding& row : rows) {
+    if (row.root != root.name) continue;
+    const engine::GameObject* control = root.FindChild(row.path);
+    if (!control) {
+      faults.push_back(fmt::format("'{}/{}' should call {}, but there is no such object", row.root, row.path, row.binding));
+      continue;
+    }
+    const std::vector<std::string> bound = BindingsOf(*control);
+    if (bound.size() != 1 || bound.front() != row.binding)
+      faults.push_back(fmt::format("'{}/{}' should call {}, but calls {}", row.root, row.path, row.binding, Listed(bound)));
+  }
+  return faults;
+}
+
+}  // namespace bindcheck
