@@ -11,8 +11,13 @@
 #include "game/gallery/GalleryShelf.h"
 #include "game/gallery/PictureSheet.h"
 #include "game/gallery/WorldLabel.h"
+#include "game/home/Achievement.h"
 #include "game/home/CanvasControl.h"
 #include "game/home/LevelSelect.h"
+#include "game/home/Shop.h"
+#include "game/home/ShopCactus.h"
+#include "game/home/ShopController.h"
+#include "game/home/Upgrade.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
@@ -80,6 +85,11 @@ void RegisterGameComponents() {
   // Home hub.
   registry.Register<CanvasControl>("CanvasControl");
   registry.Register<LevelSelect>("LevelSelect");
+  registry.Register<ShopController>("ShopController");
+  registry.Register<ShopCactus>("ShopCactus");
+  registry.Register<Shop>("Shop");
+  registry.Register<Upgrade>("Upgrade");
+  registry.Register<Achievement>("Achievement");
   // Shell.
   registry.Register<Loading>("Loading");
   registry.Register<Localization>("Localization");

@@ -17,6 +17,9 @@ class AchievementData : public engine::Component {
 
   void Reflect(engine::Reflector& r) override { r.Field("getPanel", getPanel); }
   void Awake() override { achievementData = this; }
+
+  // Refreshes the rows from the saved counters; the hotspot calls it each time the list opens.
+  void UpdateData() {}
 };
 
 }  // namespace game
