@@ -2,10 +2,11 @@
 // screen, the home hub it leads to, and the level map opened with a tap on its button.
 //   home_screenshots --out DIR [--language en|zh] [--second-hub]
 // With --route, the hub's panels as their buildings open them instead, after the hub shot:
-//   --route shop         the skin shop with skin 2 (3000 fertilizer, more than the purse) tapped
-//   --route worn         the skin shop after skin 4 has been bought and is worn
-//   --route upgrade      the upgrade panel, opened by a tap on the greenhouse
-//   --route achievement  the achievement list, opened by a tap on the trophy
+//   --route shop         shop-locked: the skin shop with skin 2 (3000 fertilizer, more than the
+//                        purse) tapped
+//   --route worn         shop-worn: the skin shop after skin 4 has been bought and is worn
+//   --route upgrade      hub-upgrade: the upgrade panel, opened by a tap on the greenhouse
+//   --route achievement  hub-achievement: the achievement list, opened by a tap on the trophy
 // The save is in memory: a player part way through the first chapter (with level 25 won for
 // --second-hub), so the hub shows totals, counters and open, locked and starred levels.
 #include <cstdio>
@@ -77,6 +78,13 @@ struct RouteStep {
   double waitAfter;
 };
 
+// The screenshot's name for each route.
+std::string RouteShot(const std::string& route) {
+  if (route == "shop") return "shop-locked";
+  if (route == "worn") return "shop-worn";
+  return "hub-" + route;
+}
+
 std::vector<RouteStep> RouteSteps(const std::string& route) {
   const char* skinList = "Canvas/ShopPanel/bg/Skins/Content/";
   static const std::string skin2 = std::string(skinList) + "Skin2";
@@ -101,6 +109,10 @@ int main(int argc, char** argv) {
     else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     else if (arg == "--second-hub") secondHub = true;
     else if (arg == "--route" && i + 1 < argc) route = argv[++i];
+  }
+  if (!route.empty() && RouteSteps(route).empty()) {
+    std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, upgrade, achievement)\n", route.c_str());
+    return 2;
   }
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
@@ -154,7 +166,7 @@ int main(int argc, char** argv) {
         if (next.widget) TapAt(engine, next.widget);
         stepStarted = now;
       } else if (routeAt == routeSteps.size() && now - stepStarted >= routeSteps.back().waitAfter) {
-        shoot(route);
+        shoot(RouteShot(route));
         step = Step::Done;
       }
     } else if (step == Step::Map && now - stepStarted >= 1.4) {
