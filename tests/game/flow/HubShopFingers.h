@@ -27,6 +27,9 @@ class HubShopFingers : public Flow {
   // The panels' steps are a second each: the shop grows in two, the others fly then grow.
   static constexpr double kPanelOpens = 2.2;
   static constexpr double kPanelCloses = 2.2;
+  // The price text when the purse reaches the price, and when it does not.
+  static constexpr glm::vec4 kCream{1.0f, 0.9764706f, 0.8117647f, 1.0f};
+  static constexpr glm::vec4 kRed{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
 
   void LaunchIntoTheHub(const char* home = "HomeOne") {
     this->save().SetInt(keys::kStoryStage, 2);

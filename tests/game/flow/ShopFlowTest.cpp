@@ -12,9 +12,6 @@
 namespace game::testing {
 namespace {
 
-const glm::vec4 kCream{1.0f, 0.9764706f, 0.8117647f, 1.0f};
-const glm::vec4 kRed{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
-
 class ShopFlowTest : public HubShopFingers<FlowTest> {};
 
 TEST_F(ShopFlowTest, TheFirstVisitWearsTheFirstSkinAndLocksTheRest) {
