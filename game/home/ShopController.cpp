@@ -80,6 +80,8 @@ void ShopController::Start() {
   }
   SetActive(Face(kWornFace), true);
   UpdateShopUI();
+  // Without a data manager (a home scene opened on its own) no skin was found worn: show the first.
+  if (usingSkinNum < 0) usingSkinNum = 0;
   CreateModels(usingSkinNum);
   ShowSelection(usingSkinNum);
 }

@@ -143,5 +143,26 @@ TEST_F(HubHotspotFlowTest, OtherBuildingsWaitUntilTheOpenPanelHasClosed) {
   EXPECT_TRUE(Shown("Canvas/UpgradePanel")) << "a closed panel lets the buildings work again";
 }
 
+TEST_F(HubHotspotFlowTest, TheSecondHubsBuildingsOpenTheirPanelsToo) {
+  save().SetInt(keys::LevelStars(25), 1);
+  LaunchIntoTheHub("HomeTwo");
+  struct Building {
+    const char* name;
+    const char* open;  // what shows once its panel has opened
+    const char* close;
+  };
+  for (const Building& b : {Building{"Shop", "Canvas/ShopPanel/Image", "Canvas/ShopPanel/Image/return"},
+                            Building{"Upgrade", "Canvas/UpgradePanel", "Canvas/UpgradePanel/return"},
+                            Building{"Achievement", "Canvas/AchievementPanel", "Canvas/AchievementPanel/return"}}) {
+    TapBuilding(b.name);
+    RunFor(kPanelOpens);
+    EXPECT_TRUE(Shown(b.open)) << b.name;
+    TapAt(CentreOf(b.close));
+    RunFor(kPanelCloses);
+    EXPECT_FALSE(Shown(b.open)) << b.name;
+    ExpectHomePose();
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
