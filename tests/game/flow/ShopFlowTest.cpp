@@ -157,6 +157,35 @@ TEST_F(ShopFlowTest, TheAchievementRewardOwnsSkinTenAndTheListShowsItAtOnce) {
   EXPECT_EQ(State(10), DataManager::kSkinWorn);
 }
 
+// The shop's own payout of a watched skin video, as the reward registry will call it: only the
+// selected video skin counts, and its own counter.
+TEST_F(ShopFlowTest, AWatchedVideoCountsTowardsTheSelectedVideoSkinOnly) {
+  LaunchIntoTheHub();
+  OpenShop();
+  ShopController& shop = *ShopController::_shopController;
+  const std::string count = std::string(kUnlock) + "/Video/Count";
+  TapSkin(4);
+  shop.VideoWatched();
+  EXPECT_EQ(shop.adNum1 + shop.adNum2 + shop.adNum3, 0) << "a priced skin takes no videos";
+  EXPECT_EQ(Faces(), "P");
+
+  TapSkin(7);
+  shop.VideoWatched();
+  EXPECT_EQ(TextAt(count), "(1/3)");
+  TapSkin(11);
+  EXPECT_EQ(TextAt(count), "(0/3)") << "each video skin has its own count";
+  shop.VideoWatched();
+  shop.VideoWatched();
+  EXPECT_EQ(TextAt(count), "(2/3)");
+  TapSkin(7);
+  EXPECT_EQ(TextAt(count), "(1/3)");
+  TapSkin(11);
+  shop.VideoWatched();
+  EXPECT_EQ(State(11), DataManager::kSkinWorn);
+  EXPECT_EQ(State(7), DataManager::kSkinLocked);
+  EXPECT_EQ(Faces(), "W");
+}
+
 // The price face is judged when its skin is tapped. A total that has fallen since (an upgrade
 // bought while the shop was closed writes the saved fertilizer) must not be driven below zero by
 // the price button the shop left taking taps.
