@@ -5,6 +5,7 @@
 //   --route shop         shop-locked: the skin shop with skin 2 (3000 fertilizer, more than the
 //                        purse) tapped
 //   --route worn         shop-worn: the skin shop after skin 4 has been bought and is worn
+//   --route video        shop-video: the skin shop with skin 5 (three videos) tapped
 //   --route upgrade      hub-upgrade: the upgrade panel, opened by a tap on the greenhouse
 //   --route achievement  hub-achievement: the achievement list, opened by a tap on the trophy
 // The save is in memory: a player part way through the first chapter (with level 25 won for
@@ -82,6 +83,7 @@ struct RouteStep {
 std::string RouteShot(const std::string& route) {
   if (route == "shop") return "shop-locked";
   if (route == "worn") return "shop-worn";
+  if (route == "video") return "shop-video";
   return "hub-" + route;
 }
 
@@ -89,9 +91,11 @@ std::vector<RouteStep> RouteSteps(const std::string& route) {
   const char* skinList = "Canvas/ShopPanel/bg/Skins/Content/";
   static const std::string skin2 = std::string(skinList) + "Skin2";
   static const std::string skin4 = std::string(skinList) + "Skin4";
+  static const std::string skin5 = std::string(skinList) + "Skin5";
   if (route == "shop") return {{"Shop", nullptr, 3.2}, {nullptr, skin2.c_str(), 0.6}};
   if (route == "worn")
     return {{"Shop", nullptr, 3.2}, {nullptr, skin4.c_str(), 0.4}, {nullptr, "Canvas/ShopPanel/bg/unlockBtn/Price", 0.8}};
+  if (route == "video") return {{"Shop", nullptr, 3.2}, {nullptr, skin5.c_str(), 0.6}};
   if (route == "upgrade") return {{"Upgrade", nullptr, 2.4}};
   if (route == "achievement") return {{"Achievement", nullptr, 2.4}};
   return {};
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
     else if (arg == "--route" && i + 1 < argc) route = argv[++i];
   }
   if (!route.empty() && RouteSteps(route).empty()) {
-    std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, upgrade, achievement)\n", route.c_str());
+    std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, video, upgrade, achievement)\n", route.c_str());
     return 2;
   }
   engine::RegisterEngineComponents();
