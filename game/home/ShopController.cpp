@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/data/Prefab.h"
+#include "engine/platform/Log.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -203,7 +204,12 @@ void ShopController::ShowConditionFace(int skin) {
 }
 
 void ShopController::WriteVideoCount(int count) {
-  if (engine::Text* text = TextOf(ChildAt(Face(kVideoFace), kVideoCountText))) text->text = VideoCountText(count);
+  engine::Text* text = TextOf(ChildAt(Face(kVideoFace), kVideoCountText));
+  if (!text) {
+    engine::log::Warn("shop: the unlock button has no video progress text (child 2 of child 1)");
+    return;
+  }
+  text->text = VideoCountText(count);
 }
 
 std::string ShopController::VideoCountText(int count) {

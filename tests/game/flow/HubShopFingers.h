@@ -33,6 +33,7 @@ class HubShopFingers : public Flow {
 
   void LaunchIntoTheHub(const char* home = "HomeOne") {
     this->save().SetInt(keys::kStoryStage, 2);
+    this->SignedInToday();
     this->Launch();
     ASSERT_TRUE(this->WaitForScene(home));
   }
