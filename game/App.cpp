@@ -111,6 +111,8 @@ int RunGame(const Options& options) {
       frameSeconds = std::chrono::duration<double>(now - last).count();
       last = now;
     }
+    // Headless, the clock is virtual: a load must not take more game time on a busy machine.
+    if (options.headless) engine.scenes().FinishPreparing();
     engine.Frame(frameSeconds);
     if (screenshot && engine::Time::time() >= *options.screenshotAt - 1e-9) {
       std::string error;

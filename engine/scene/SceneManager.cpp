@@ -91,6 +91,11 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(std::string name, int index,
   return op;
 }
 
+void SceneManager::FinishPreparing() {
+  for (auto& op : loads_)
+    if (op->worker_.joinable()) op->worker_.join();
+}
+
 void SceneManager::ActivateReadyLoads() {
   // Loads activate in the order they were asked for; a held one holds back those after it.
   while (!loads_.empty()) {

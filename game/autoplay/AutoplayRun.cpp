@@ -94,6 +94,8 @@ void AutoplayRun::ShootWhenDue(bool resultSettled) {
 bool AutoplayRun::Advance() {
   if (engine_.quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
+  // The player's clock is virtual, so a load must not take more game time on a busy machine.
+  engine_.scenes().FinishPreparing();
   engine_.Frame(kFrameSeconds);
   return true;
 }

@@ -67,6 +67,20 @@ TEST_F(SceneLoadTest, HeldActivationWaitsAtNinetyPercent) {
   EXPECT_NE(GameObject::Find("from HomeOne"), nullptr);
 }
 
+TEST_F(SceneLoadTest, AVirtualClockWaitsForPreparingSoASlowLoadTakesNoGameTime) {
+  // The worker is held for a while in real time; a run that finishes preparing before each frame
+  // still meets the new scene on the first frame after asking.
+  std::thread opener([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    source->open = true;
+  });
+  engine.scenes().LoadSceneAsync("HomeOne");
+  engine.scenes().FinishPreparing();
+  Frames(1);
+  opener.join();
+  EXPECT_EQ(engine.scenes().activeScene().name(), "HomeOne");
+}
+
 TEST_F(SceneLoadTest, LoadByBuildIndexActivatesNextFrameAndLogsTheName) {
   source->open = true;
   std::string logged;
