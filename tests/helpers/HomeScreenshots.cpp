@@ -1,6 +1,8 @@
 // Plays a launch as a player sees it and writes three screenshots into a folder: the loading
 // screen, the home hub it leads to, and the level map opened with a tap on its button.
-//   home_screenshots --out DIR [--language en|zh] [--second-hub]
+//   home_screenshots --out DIR [--language en|zh] [--second-hub] [--fullscreen]
+// (--fullscreen fills the virtual screen, to see the hub on a wider phone:
+//  xvfb-run -a -s "-screen 0 2400x1080x24" build/debug/home_screenshots --fullscreen ...)
 // With --route, the skin shop as a tap on the market stall opens it instead, after the hub shot:
 //   --route shop         shop-locked: the skin shop with skin 2 (3000 fertilizer, more than the
 //                        purse) tapped
@@ -137,7 +139,7 @@ std::vector<RouteStep> PanelSteps() {
 
 int main(int argc, char** argv) {
   std::string out = ".", language = "en";
-  bool secondHub = false, panels = false;
+  bool secondHub = false, panels = false, fullscreen = false;
   std::string route;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     else if (arg == "--second-hub") secondHub = true;
     else if (arg == "--panels") panels = true;
+    else if (arg == "--fullscreen") fullscreen = true;
     else if (arg == "--route" && i + 1 < argc) route = argv[++i];
   }
   if (!route.empty() && RouteSteps(route).empty()) {
@@ -163,7 +166,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
     return 1;
   }
-  auto display = engine::Display::Open({}, error);
+  engine::DisplayOptions window;
+  window.fullscreen = fullscreen;
+  auto display = engine::Display::Open(window, error);
   if (!display) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
     return 1;
