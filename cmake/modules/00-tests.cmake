@@ -22,3 +22,12 @@ if(PRICKLY_TESTS)
     gtest_discover_tests(game_tests DISCOVERY_TIMEOUT 60)
   endif()
 endif()
+
+# Tests that open a window: under the sanitizers they share one list of the leaks that the GL
+# driver, the X libraries and D-Bus keep until exit, so the leak checker still watches our code.
+function(prickly_window_tests)
+  if(PRICKLY_SANITIZE)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window-leaks.supp:print_suppressions=0")
+  endif()
+endfunction()
