@@ -10,7 +10,9 @@
 //
 // The kit reports on its own thread; every report is handed to the main loop through the kit's
 // MainLoopExecutor before it touches anything. A rewarded video pays on the kit's reward report
-// only, and exactly once per video, however often (or late) the kit reports.
+// only, and exactly once per video, however often (or late) the kit reports. A shown ad whose
+// close the kit never reports counts as closed (never as paid) once AdCloseDeadline passes.
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -73,6 +75,10 @@ class GoogleAdManager : public engine::Component {
   // The kit's report that it is ready (on its thread): the banner is requested on the main loop.
   static void HandleInitCompleteAction(engine::Ref<GoogleAdManager> self, const sdk::first::InitializationStatus& status);
   void StopMusicAndFreeze();
+  // The once-only closes of the current rewarded video and interstitial, shared by the kit's
+  // close report and the deadline of a shown ad (AdCloseDeadline).
+  std::function<bool()> closeRewarded_;
+  std::function<bool()> closeInterstitial_;
 };
 
 }  // namespace game
