@@ -38,11 +38,11 @@ bool NothingToRun(engine::Engine& engine) {
 }
 
 // The built-in player loads its own level, and keeps to the virtual clock on the silent backend.
-void StartFirstScene(engine::Engine& engine, const Options& options) {
-  if (options.scene.empty()) engine.scenes().LoadScene(0);
-  else engine.scenes().LoadScene(options.scene);
+std::shared_ptr<engine::AsyncOperation> StartFirstScene(engine::Engine& engine, const Options& options) {
+  auto load = options.scene.empty() ? engine.scenes().LoadScene(0) : engine.scenes().LoadScene(options.scene);
   // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
   if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
+  return load;
 }
 
 AutoplayRequest AutoplayRequestOf(const Options& options) {
@@ -87,7 +87,8 @@ int RunGame(const Options& options) {
   tape.Attach(engine.Get<engine::Input>());
   std::optional<double> quitAfter = options.quitAfter;
   if (!quitAfter && options.headless && tape.replaying()) quitAfter = *tape.replayEnd() + kSecondsAfterReplay;
-  if (!options.autoplayLevel) StartFirstScene(engine, options);
+  std::shared_ptr<engine::AsyncOperation> firstScene;
+  if (!options.autoplayLevel) firstScene = StartFirstScene(engine, options);
 
   std::unique_ptr<engine::Display> display;
   if (!options.headless) {
@@ -101,6 +102,7 @@ int RunGame(const Options& options) {
 
   auto last = std::chrono::steady_clock::now();
   bool shotFailed = false;
+  bool nothingToRun = false;
   while (!engine.quitRequested()) {
     if (display && !display->PumpEvents()) break;
     double frameSeconds = kHeadlessFrameSeconds;
@@ -110,6 +112,12 @@ int RunGame(const Options& options) {
       last = now;
     }
     engine.Frame(frameSeconds);
+    if (firstScene && firstScene->failed()) {
+      // Without its first scene the game has nothing to show or to go back to.
+      engine::log::Error("the first scene cannot be loaded; nothing can run");
+      nothingToRun = true;
+      break;
+    }
     if (screenshot && engine::Time::time() >= *options.screenshotAt - 1e-9) {
       std::string error;
       if (!display->SaveScreenshot(options.screenshotFile, error)) {
@@ -128,7 +136,7 @@ int RunGame(const Options& options) {
   }
   engine.NotifyPause();
   const bool recorded = tape.Finish();
-  return shotFailed || !recorded ? 1 : 0;
+  return shotFailed || !recorded || nothingToRun ? 1 : 0;
 }
 
 }  // namespace game
