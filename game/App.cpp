@@ -1,6 +1,7 @@
 #include "game/App.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -31,6 +33,9 @@ constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr double kIdleSecondsBeforeExit = 1.0;
 // A headless replay goes on this long after its last event, so what that event started is saved.
 constexpr double kSecondsAfterReplay = 1.0;
+// Runs that record or replay draw the game's random numbers from one seed, so a replay meets the
+// same chances (an advertisement after a win, a music track) as the run it was recorded on.
+constexpr std::uint32_t kTapeRandomSeed = 20270103;
 
 bool NothingToRun(engine::Engine& engine) {
   auto& scenes = engine.scenes();
@@ -85,6 +90,7 @@ int RunGame(const Options& options) {
     return 2;
   }
   tape.Attach(engine.Get<engine::Input>());
+  if (!options.recordFile.empty() || !options.replayFile.empty()) engine::Random::InitState(kTapeRandomSeed);
   std::optional<double> quitAfter = options.quitAfter;
   if (!quitAfter && options.headless && tape.replaying()) quitAfter = *tape.replayEnd() + kSecondsAfterReplay;
   std::shared_ptr<engine::AsyncOperation> firstScene;
