@@ -35,6 +35,11 @@ TEST(Options, UnderstandsEveryOption) {
   EXPECT_DOUBLE_EQ(*o.quitAfter, 30);
   EXPECT_EQ(o.adKitFirst, "fill=0.5,latency=2");
   EXPECT_EQ(o.adKitSecond, "events=main,dislike-refused=yes");
+
+  ParseResult tape = ParseOptions(Split("--headless --record new.json --replay old.json"));
+  ASSERT_EQ(tape.error, "");
+  EXPECT_EQ(tape.options.recordFile, "new.json");
+  EXPECT_EQ(tape.options.replayFile, "old.json");
 }
 
 TEST(Options, RefusesBadInputWithAReason) {
@@ -56,6 +61,9 @@ TEST(Options, RefusesBadInputWithAReason) {
       {"--ad-kit-first fill=2", "--ad-kit-first: ad kit setting fill takes always, never or a ratio"},
       {"--ad-kit-second colour=green", "--ad-kit-second: unknown ad kit setting \"colour\""},
       {"--ad-kit-second latency", "--ad-kit-second: \"latency\" is not key=value"},
+      {"--record same.json --replay same.json", "two files"},
+      {"--autoplay 3 --replay input.json", "not --autoplay"},
+      {"--replay", "needs a value"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseOptions(Split(c.line));
