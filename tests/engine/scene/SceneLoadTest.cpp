@@ -98,6 +98,8 @@ TEST_F(SceneLoadTest, LoadByBuildIndexActivatesNextFrameAndLogsTheName) {
 TEST_F(SceneLoadTest, FailuresNameTheSceneAndKeepTheRunningOne) {
   source->open = true;
   GameObject::Create("survivor");
+  std::vector<std::string> told;
+  engine.scenes().AddFailureListener([&](const std::string& name) { told.push_back(name); });
   std::string logged;
   log::CaptureInto(&logged);
   auto broken = engine.scenes().LoadSceneAsync("broken");
@@ -112,6 +114,7 @@ TEST_F(SceneLoadTest, FailuresNameTheSceneAndKeepTheRunningOne) {
   EXPECT_NE(logged.find("'Nowhere'"), std::string::npos);
   EXPECT_NE(GameObject::Find("survivor"), nullptr);
   EXPECT_EQ(engine.scenes().activeScene().name(), "Untitled");
+  EXPECT_EQ(told, (std::vector<std::string>{"Nowhere", "#99", "broken"})) << "each failure told once, as it happens";
 }
 
 }  // namespace
