@@ -14,8 +14,6 @@
 namespace game::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 // The shipped settings give no other value.
 constexpr double kDeadline = AdCloseDeadline::kDefaultSeconds;
 
@@ -58,7 +56,7 @@ TEST_P(RewardedDeadline, AVideoNeverReportedClosedCountsAsClosedAtTheDeadlineAnd
   EXPECT_TRUE(music->isPlaying());
   Settle();
   EXPECT_TRUE(RewardReady(GetParam())) << "the next video loads";
-  EXPECT_EQ(Loaded(), Strings{"5"}) << "paid once, for the reward the network reported";
+  EXPECT_EQ(PaidKinds(), std::vector<AdType>{AdType::again}) << "paid once, for the reward the network reported";
   AskForReward(1.0);
   EXPECT_FALSE(music->isPlaying()) << "and the next video shows";
 }
@@ -71,7 +69,7 @@ TEST_P(RewardedDeadline, TheDeadlineNeverPaysAVideoWhoseRewardWasNotReported) {
   ASSERT_TRUE(TapClose());
   RunFor(kDeadline);
   EXPECT_TRUE(music->isPlaying());
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
 }
 
 TEST_P(RewardedDeadline, AReportedCloseLeavesTheDeadlineNothingToDo) {
@@ -108,7 +106,7 @@ TEST_F(AdCloseDeadlineTest, AnInterstitialNeverReportedClosedUnfreezesTheGameAtT
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(music->isPlaying());
   EXPECT_EQ(GoogleAdManager::_googleAdManager->interstitialAd, nullptr);
-  EXPECT_TRUE(Loaded().empty());
+  EXPECT_TRUE(paid.empty());
 }
 
 TEST(AdCloseDeadlineSetting, TheSettingGivesTheDeadlineAndAMissingOrUnusableOneTheDefault) {

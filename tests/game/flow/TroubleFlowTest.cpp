@@ -68,6 +68,7 @@ TEST_F(TroubleFlowTest, ASaveThatCannotBeWrittenShowsItsProgressAndSaysSoOnce) {
   engine::testing::WriteProtection protection(folder.Path());
   if (!protection.active()) GTEST_SKIP() << "this machine cannot write-protect a folder";
   EXPECT_FALSE(save().Open(folder.Path()));
+  SignedInToday();  // kept for the run, so the calendar does not cover the hub
   engine.scenes().LoadScene(0);
   Frames(2);
   SaveNotice* notice = nullptr;
