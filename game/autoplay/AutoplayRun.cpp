@@ -35,19 +35,33 @@ AutoplayRun::AutoplayRun(engine::Engine& engine, const AutoplayRequest& request,
     : engine_(engine), request_(request), display_(display), player_(engine, request.aim) {}
 
 int AutoplayRun::Run() {
+  Begin();
+  while (Step()) {
+  }
+  return status_;
+}
+
+void AutoplayRun::Begin() {
   StartLongLivedServices();
   engine::Save().SetInt(keys::kNowLevel, request_.level);
   engine_.scenes().LoadScene(request_.level);
-  std::optional<AutoPlayer::Outcome> outcome = PlayToEnd();
-  if (!outcome) {
-    engine::log::Error("level {} could not be played to an end", request_.level);
-    return 1;
+  stage_ = Stage::Play;
+}
+
+bool AutoplayRun::Step() {
+  switch (stage_) {
+    case Stage::Play: return StepPlay();
+    case Stage::Screenshot: return StepScreenshot();
+    case Stage::Leave: return StepLeave();
+    case Stage::Done: return false;
   }
-  PrintLine(AutoPlayer::Describe(request_.level, *outcome));
-  PrintLine(SavedProgressLine::Describe(engine::Save(), request_.level, *outcome));
-  if (!WaitForScreenshotTime() || shotFailed_) return 1;
-  if (!request_.then.empty() && !LeaveThroughResultButton()) return 1;
-  return 0;
+  return false;
+}
+
+bool AutoplayRun::End(int status) {
+  status_ = status;
+  stage_ = Stage::Done;
+  return false;
 }
 
 // A launch creates these in the loading scene before any level; the level's labels and its win
@@ -57,23 +71,28 @@ void AutoplayRun::StartLongLivedServices() {
   engine::GameObject::Create("Localization")->AddComponent<Localization>();
 }
 
-std::optional<AutoPlayer::Outcome> AutoplayRun::PlayToEnd() {
-  while (engine::Time::unscaledTime() < kGiveUpSeconds && Advance()) {
-    std::optional<AutoPlayer::Outcome> outcome = player_.Step();
-    ShootWhenDue(outcome.has_value());
-    Show();
-    if (outcome) return outcome;
+bool AutoplayRun::StepPlay() {
+  if (engine::Time::unscaledTime() >= kGiveUpSeconds || !Advance()) {
+    engine::log::Error("level {} could not be played to an end", request_.level);
+    return End(1);
   }
-  return std::nullopt;
+  std::optional<AutoPlayer::Outcome> outcome = player_.Step();
+  ShootWhenDue(outcome.has_value());
+  Show();
+  if (outcome) {
+    PrintLine(AutoPlayer::Describe(request_.level, *outcome));
+    PrintLine(SavedProgressLine::Describe(engine::Save(), request_.level, *outcome));
+    stage_ = Stage::Screenshot;
+  }
+  return true;
 }
 
 // A screenshot asked for at a game time after the result keeps the result on screen until then.
-bool AutoplayRun::WaitForScreenshotTime() {
-  while (ScreenshotPending()) {
-    if (!Advance()) return false;
-    ShootWhenDue(true);
-    Show();
-  }
+bool AutoplayRun::StepScreenshot() {
+  if (!ScreenshotPending()) return shotFailed_ ? End(1) : StartLeaving();
+  if (!Advance()) return End(1);
+  ShootWhenDue(true);
+  Show();
   return true;
 }
 
@@ -103,19 +122,26 @@ void AutoplayRun::Show() {
   if (display_) display_->Present(request_.screenshotFile.empty());
 }
 
-bool AutoplayRun::LeaveThroughResultButton() {
-  const std::string before = engine_.scenes().activeScene().name();
+bool AutoplayRun::StartLeaving() {
+  if (request_.then.empty()) return End(0);
+  sceneBeforeLeaving_ = engine_.scenes().activeScene().name();
   if (!player_.TapResult(request_.then)) {
     engine::log::Error("no '{}' button on the result card", request_.then);
-    return false;
+    return End(1);
   }
-  const double until = engine::Time::unscaledTime() + kNextSceneSeconds;
-  while (engine::Time::unscaledTime() < until && Advance()) {
+  leaveUntil_ = engine::Time::unscaledTime() + kNextSceneSeconds;
+  stage_ = Stage::Leave;
+  return true;
+}
+
+bool AutoplayRun::StepLeave() {
+  if (engine::Time::unscaledTime() < leaveUntil_ && Advance()) {
     Show();
-    if (engine_.scenes().activeScene().name() != before && !engine_.scenes().isLoading()) break;
+    const bool arrived = engine_.scenes().activeScene().name() != sceneBeforeLeaving_ && !engine_.scenes().isLoading();
+    if (!arrived) return true;
   }
   PrintLine("scene " + engine_.scenes().activeScene().name());
-  return true;
+  return End(0);
 }
 
 }  // namespace game

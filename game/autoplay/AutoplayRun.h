@@ -32,11 +32,21 @@ class AutoplayRun {
   // screenshot could not be written.
   int Run();
 
+  // The same run a frame at a time, for a main loop that owns the frames: Begin once, then Step
+  // until it answers false; status() is then what Run answers.
+  void Begin();
+  bool Step();
+  int status() const { return status_; }
+
  private:
+  enum class Stage { Play, Screenshot, Leave, Done };
+
   void StartLongLivedServices();
-  std::optional<AutoPlayer::Outcome> PlayToEnd();
-  bool WaitForScreenshotTime();
-  bool LeaveThroughResultButton();
+  bool StepPlay();
+  bool StepScreenshot();
+  bool StartLeaving();
+  bool StepLeave();
+  bool End(int status);
   // One frame of the virtual clock (drawn when there is a window). False once the window is
   // closed or the game quits.
   bool Advance();
@@ -51,6 +61,10 @@ class AutoplayRun {
   AutoPlayer player_;
   bool shotTaken_ = false;
   bool shotFailed_ = false;
+  Stage stage_ = Stage::Play;
+  int status_ = 1;
+  std::string sceneBeforeLeaving_;
+  double leaveUntil_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,58 @@
+#include "engine/platform/MainLoop.h"
+
+#include <emscripten.h>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/platform/web/BrowserStorage.h"
+
+namespace engine::MainLoop {
+namespace {
+
+struct Loop {
+  std::function<bool()> frame;
+  std::function<int()> finish;
+};
+
+Loop* running = nullptr;
+
+EM_JS(void, prickly_report_exit, (int status), {
+  console.info("web: the game ended with status " + status);
+  if (Module.onGameEnded) Module.onGameEnded(status);
+});
+
+EM_JS(void, prickly_report_first_frame, (), {
+  if (Module.onGameFrame) Module.onGameFrame();
+});
+
+// One animation frame: the page may ask for several game frames in one (?fast=N) so that the
+// built-in player gets through a level sooner than in real time.
+void Tick() {
+  for (int i = 0, n = web::FramesPerAnimationFrame(); i < n; ++i) {
+    if (running->frame()) continue;
+    emscripten_cancel_main_loop();
+    int status = running->finish();
+    web::PersistIfChanged();
+    delete running;
+    running = nullptr;
+    prickly_report_exit(status);
+    return;
+  }
+  static bool reported = false;
+  if (!reported) prickly_report_first_frame();
+  reported = true;
+  web::PersistIfChanged();
+}
+
+}  // namespace
+
+int Run(std::function<bool()> frame, std::function<int()> finish) {
+  running = new Loop{std::move(frame), std::move(finish)};
+  web::WatchPageVisibility();
+  // Frames follow the browser's display refresh (requestAnimationFrame), which also stops them
+  // while the tab is hidden.
+  emscripten_set_main_loop(Tick, 0, false);
+  return 0;
+}
+
+}  // namespace engine::MainLoop

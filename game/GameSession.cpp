@@ -1,0 +1,133 @@
+#include "game/GameSession.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/data/BuildList.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/Display.h"
+#include "engine/res/Resources.h"
+#include "engine/save/SaveSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "game/RegisterGameComponents.h"
+#include "game/ads/SimulatedAds.h"
+#include "game/autoplay/AutoplayRun.h"
+
+namespace game {
+namespace {
+
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+// With nothing to show, the game still opens and runs this long before it closes by itself.
+constexpr double kIdleSecondsBeforeExit = 1.0;
+
+AutoplayRequest AutoplayRequestOf(const Options& options) {
+  return {*options.autoplayLevel, options.then, options.playToLose ? AutoPlayer::Aim::Lose : AutoPlayer::Aim::Win,
+          options.screenshotFile, options.screenshotAt};
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& options) : options_(options) {}
+
+GameSession::~GameSession() = default;
+
+std::optional<int> GameSession::Start() {
+  engine::log::SetVerbose(options_.verbose);
+  engine::RegisterEngineComponents();
+  RegisterGameComponents();
+  engine_ = std::make_unique<engine::Engine>();
+  engine::Engine& engine = *engine_;
+  engine::Save().Open(options_.saveDir.empty() ? engine::Application::UserDataFolder()
+                                               : std::filesystem::path(options_.saveDir));
+  engine.Get<engine::SystemLanguage>().SetOverride(options_.language);
+  if (!options_.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options_.adConfigUrl);
+  // Nobody taps close in a headless run or for the built-in player, so advertisements close
+  // themselves and a run never waits on one.
+  std::string adProblems = SimulatedAds::Install(
+      {options_.adKitFirst, options_.adKitSecond, options_.headless || options_.autoplayLevel.has_value()});
+  if (!adProblems.empty()) engine::log::Warn("{}", adProblems);
+
+  std::string error;
+  if (!engine::BuildList::Configure(engine.scenes(), engine.Get<engine::Resources>().locator(), error)) {
+    engine::log::Error("{}", error);
+    return 1;
+  }
+  // A screenshot shows the frame at an exact game time, so that run steps the virtual clock.
+  screenshot_ = !options_.screenshotFile.empty();
+  if (screenshot_ && options_.headless) {
+    engine::log::Error("--screenshot needs a window (leave out --headless)");
+    return 2;
+  }
+  if (options_.autoplayLevel && options_.headless) return AutoplayRun(engine, AutoplayRequestOf(options_), nullptr).Run();
+  if (!options_.autoplayLevel) StartFirstScene();
+
+  if (!options_.headless) {
+    display_ = engine::Display::Open({options_.fullscreen}, error);
+    if (!display_) {
+      engine::log::Error("cannot open the window: {}", error);
+      return 1;
+    }
+  }
+  if (options_.autoplayLevel) {
+    autoplay_ = std::make_unique<AutoplayRun>(engine, AutoplayRequestOf(options_), display_.get());
+    autoplay_->Begin();
+  }
+  last_ = std::chrono::steady_clock::now();
+  return std::nullopt;
+}
+
+// The built-in player loads its own level, and keeps to the virtual clock on the silent backend.
+void GameSession::StartFirstScene() {
+  if (options_.scene.empty()) engine_->scenes().LoadScene(0);
+  else engine_->scenes().LoadScene(options_.scene);
+  // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
+  if (!options_.headless) engine_->Get<engine::AudioSystem>().OpenDevice();
+}
+
+bool GameSession::NothingToRun() const {
+  auto& scenes = engine_->scenes();
+  return scenes.activeScene().roots().empty() && scenes.persistentScene().roots().empty() && !scenes.isLoading();
+}
+
+bool GameSession::Frame() {
+  if (autoplay_) return autoplay_->Step();
+  engine::Engine& engine = *engine_;
+  if (engine.quitRequested()) return false;
+  if (display_ && !display_->PumpEvents()) return false;
+  double frameSeconds = kHeadlessFrameSeconds;
+  if (!options_.headless && !screenshot_) {
+    auto now = std::chrono::steady_clock::now();
+    frameSeconds = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+  }
+  engine.Frame(frameSeconds);
+  if (screenshot_ && engine::Time::time() >= *options_.screenshotAt - 1e-9) {
+    std::string error;
+    if (!display_->SaveScreenshot(options_.screenshotFile, error)) {
+      engine::log::Error("screenshot: {}", error);
+      shotFailed_ = true;
+    }
+    return false;
+  }
+  if (display_) display_->Present(!screenshot_);
+  if (options_.quitAfter && engine::Time::unscaledTime() >= *options_.quitAfter) return false;
+  if (NothingToRun() && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {
+    engine::log::Info("no scene to run; exiting");
+    return false;
+  }
+  return true;
+}
+
+int GameSession::Finish() {
+  if (autoplay_) return autoplay_->status();
+  engine_->NotifyPause();
+  return shotFailed_ ? 1 : 0;
+}
+
+}  // namespace game
