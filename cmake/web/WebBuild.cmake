@@ -70,6 +70,9 @@ target_link_options(prickly-roam PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFETCH=1 -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAXIMUM_MEMORY=1073741824
   -sPTHREAD_POOL_SIZE=12 -sEXIT_RUNTIME=0
+  # Runtime helpers that SDL's audio calls from its inline JavaScript (a file: "$" does not
+  # survive the build tool's command line).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.json
   "SHELL:--pre-js ${web_dir}/prickly-pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets/source"
   "SHELL:--preload-file ${PRICKLY_HOST_ASSETS}@/assets/generated"

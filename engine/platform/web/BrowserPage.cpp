@@ -1,5 +1,6 @@
 #include "engine/platform/web/BrowserPage.h"
 
+#include <SDL_mixer.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -25,6 +26,11 @@ EM_JS(void, prickly_set_sound_running, (bool running), {
   if (!context) return;
   if (running) context.resume();
   else context.suspend();
+});
+
+EM_JS(bool, prickly_sound_held_back, (), {
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  return !!context && context.state !== "running";
 });
 
 void Hide() {
@@ -59,6 +65,13 @@ const char* OnBeforeUnload(int, const void*, void*) {
 int FramesPerAnimationFrame() {
   static const int frames = std::clamp(prickly_fast_parameter(), 1, kMostFramesPerAnimationFrame);
   return frames;
+}
+
+void DropEffectsWhileSoundIsHeldBack() {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;  // no sound device
+  if (prickly_sound_held_back()) Mix_HaltChannel(-1);
 }
 
 void WatchPageVisibility() {

@@ -10,4 +10,9 @@ int FramesPerAnimationFrame();
 // the browser's storage, frames and sound stop. Showing the tab again resumes them.
 void WatchPageVisibility();
 
+// Until the player's first touch the browser holds the sound back and the mixer stands still, so
+// effects would pile up and burst out together at the first tap: each frame drops them instead,
+// as a muted device would. Music keeps its place and starts with the sound.
+void DropEffectsWhileSoundIsHeldBack();
+
 }  // namespace engine::web

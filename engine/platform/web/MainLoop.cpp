@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/platform/web/BrowserStorage.h"
 
@@ -25,10 +27,15 @@ EM_JS(void, prickly_report_first_frame, (), {
   if (Module.onGameFrame) Module.onGameFrame();
 });
 
+void DrawNextFrame(bool draw) {
+  if (Engine::exists()) Engine::current().Get<RenderSystem>().SetDrawing(draw);
+}
+
 // One animation frame: the page may ask for several game frames in one (?fast=N) so that the
-// built-in player gets through a level sooner than in real time.
+// built-in player gets through a level sooner than in real time; only the last one is drawn.
 void Tick() {
   for (int i = 0, n = web::FramesPerAnimationFrame(); i < n; ++i) {
+    DrawNextFrame(i == n - 1);
     if (running->frame()) continue;
     emscripten_cancel_main_loop();
     int status = running->finish();
@@ -38,6 +45,7 @@ void Tick() {
     prickly_report_exit(status);
     return;
   }
+  web::DropEffectsWhileSoundIsHeldBack();
   static bool reported = false;
   if (!reported) prickly_report_first_frame();
   reported = true;

@@ -1,4 +1,6 @@
-// Runs in the game's script before main (linked with --pre-js).
+// Runs in the game's script before main (linked with --pre-js), on the page and in each worker
+// thread; only the page's copy does anything.
+if (typeof window !== "undefined") {
 
 // The save folder lives in the browser's IndexedDB: it is mounted and filled before main starts,
 // and engine/platform/web/BrowserStorage copies it back after every change.
@@ -27,3 +29,4 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
   }
   events.forEach(function (name) { window.addEventListener(name, wake, true); });
 })();
+}
