@@ -73,6 +73,7 @@ target_link_options(prickly-roam PRIVATE
   # Runtime helpers that SDL's audio calls from its inline JavaScript (a file: "$" does not
   # survive the build tool's command line).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.json
+  -sEXPORTED_RUNTIME_METHODS=ccall -sEXPORTED_FUNCTIONS=_main,_prickly_probe
   "SHELL:--pre-js ${web_dir}/prickly-pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets/source"
   "SHELL:--preload-file ${PRICKLY_HOST_ASSETS}@/assets/generated"

@@ -17,6 +17,13 @@ TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "applic
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    def handle(self):
+        # A reload drops the previous page's downloads half-way; that is no error.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
     def end_headers(self):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
         self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
