@@ -80,5 +80,11 @@ target_link_options(prickly-roam PRIVATE
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/recipes")
 set_property(TARGET prickly-roam APPEND PROPERTY LINK_DEPENDS ${web_dir}/prickly-pre.js)
 
-# The page around the canvas.
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${web_out}/index.html COPYONLY)
+# The page around the canvas, and a gzip copy of every file the page downloads: the server sends
+# those to browsers that take gzip, and their sizes are the download's.
+configure_file(${web_dir}/index.html ${web_out}/index.html COPYONLY)
+set(web_files index.html prickly-roam.js prickly-roam.wasm prickly-roam.data prickly-roam.worker.js)
+add_custom_command(TARGET prickly-roam POST_BUILD
+  COMMAND gzip -9 -k -f ${web_files}
+  WORKING_DIRECTORY ${web_out}
+  COMMENT "Compressing the page's files")
