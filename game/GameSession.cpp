@@ -1,5 +1,7 @@
 #include "game/GameSession.h"
 
+#include <cstdio>
+
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/BuildList.h"
@@ -23,6 +25,13 @@ namespace game {
 namespace {
 
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+#if defined(__EMSCRIPTEN__)
+// A page stays open after the built-in player's run: the game goes on where the run left it (the
+// result card, or the scene its button opened), for a person to play on.
+constexpr bool kRunsOnAfterTheBuiltInPlayer = true;
+#else
+constexpr bool kRunsOnAfterTheBuiltInPlayer = false;
+#endif
 // With nothing to show, the game still opens and runs this long before it closes by itself.
 constexpr double kIdleSecondsBeforeExit = 1.0;
 
@@ -96,7 +105,14 @@ bool GameSession::NothingToRun() const {
 }
 
 bool GameSession::Frame() {
-  if (autoplay_) return autoplay_->Step();
+  if (autoplay_ && !autoplayDone_) {
+    if (autoplay_->Step()) return true;
+    autoplayDone_ = true;
+    if (!kRunsOnAfterTheBuiltInPlayer) return false;
+    std::printf("built-in player: done with status %d; the game runs on\n", autoplay_->status());
+    std::fflush(stdout);
+    last_ = std::chrono::steady_clock::now();
+  }
   engine::Engine& engine = *engine_;
   if (engine.quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
@@ -125,7 +141,7 @@ bool GameSession::Frame() {
 }
 
 int GameSession::Finish() {
-  if (autoplay_) return autoplay_->status();
+  if (autoplay_ && !kRunsOnAfterTheBuiltInPlayer) return autoplay_->status();
   engine_->NotifyPause();
   return shotFailed_ ? 1 : 0;
 }

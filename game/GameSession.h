@@ -43,6 +43,7 @@ class GameSession {
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<AutoplayRun> autoplay_;
   std::chrono::steady_clock::time_point last_;
+  bool autoplayDone_ = false;
   bool screenshot_ = false;
   bool shotFailed_ = false;
 };

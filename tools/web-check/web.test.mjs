@@ -26,7 +26,7 @@ after(async () => {
 async function playLevelOne(page, log) {
   const result = log.next(/^level 1: (won|lost) in \d+ s, (\d) stars?$/, kLevelMs);
   const saved = log.next(/^saved: level1 = (\w+), Level1 = (\d+), Fertilizer = (\d+) \(\+(\d+)\), Heart = (\d+) \(\+(\d+)\)$/, kLevelMs);
-  const ended = log.next(/^web: the game ended with status (\d+)$/, kLevelMs);
+  const ended = log.next(/^built-in player: done with status (\d+); the game runs on$/, kLevelMs);
   await page.goto(server.url + "?autoplay=1&fast=16");
   const [, outcome, stars] = await result;
   const [, level, best, purse, payout, hearts, heartPayout] = await saved;
@@ -98,6 +98,37 @@ test("a phone held upright shows the turn card, and turned sideways the game fil
     return size[0] === 844 && size[1] === 390;
   }, 10000, "the canvas did not follow the turn");
   assert.ok(!(await page.isVisible("#turn")), "the turn card stays in landscape");
+  await context.close();
+});
+
+test("a hidden tab pauses the game and its frames, and showing it again resumes them", { timeout: 60000 }, async () => {
+  const context = await browser.newContext(phoneLandscape);
+  const page = await context.newPage();
+  const log = watchConsole(page);
+  const firstFrame = log.next(/^web: first frame after/, 30000);
+  await page.goto(server.url + "?verbose=1");
+  await firstFrame;
+  await saveStored(page);
+
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const frameCount = () => page.evaluate(() => Module.pricklyFrames);
+
+  const paused = log.next(/application: paused/, 5000);
+  await setHidden(true);
+  await paused;
+  const framesWhenHidden = await frameCount();
+  await page.waitForTimeout(500);
+  assert.equal(await frameCount(), framesWhenHidden, "frames ran in a hidden tab");
+
+  const resumed = log.next(/application: resumed/, 5000);
+  await setHidden(false);
+  await resumed;
+  await page.waitForTimeout(300);
+  assert.ok((await frameCount()) > framesWhenHidden, "no frames after the tab came back");
   await context.close();
 });
 

@@ -23,8 +23,10 @@ EM_JS(void, prickly_report_exit, (int status), {
   if (Module.onGameEnded) Module.onGameEnded(status);
 });
 
-EM_JS(void, prickly_report_first_frame, (), {
-  if (Module.onGameFrame) Module.onGameFrame();
+// The page learns of each drawn frame (its count is Module.pricklyFrames).
+EM_JS(void, prickly_report_frame, (), {
+  Module.pricklyFrames = (Module.pricklyFrames || 0) + 1;
+  if (Module.pricklyFrames === 1 && Module.onGameFrame) Module.onGameFrame();
 });
 
 void DrawNextFrame(bool draw) {
@@ -46,9 +48,7 @@ void Tick() {
     return;
   }
   web::DropEffectsWhileSoundIsHeldBack();
-  static bool reported = false;
-  if (!reported) prickly_report_first_frame();
-  reported = true;
+  prickly_report_frame();
   web::PersistIfChanged();
 }
 
