@@ -58,7 +58,7 @@ test("the built-in player wins level 1, and a reloaded page still has the save",
   await context.close();
 });
 
-test("a first launch opens on the story, and touches tap through the first dialogue to the help panel", { timeout: 120000 }, async () => {
+test("a first launch opens on the story, and touches tap through the first dialogue, with sound, to the help panel", { timeout: 120000 }, async () => {
   const context = await browser.newContext(phoneLandscape);
   const page = await context.newPage();
   watchConsole(page);
@@ -79,6 +79,7 @@ test("a first launch opens on the story, and touches tap through the first dialo
   const panel = await dialogue();
   assert.ok(!panel?.shown || panel.shownChildren.length === 0, `the dialogue is still open after ${taps} taps`);
   assert.ok(taps > 1, "a dialogue of several lines takes several taps");
+  assert.equal(await page.evaluate(() => Module.SDL2?.audioContext?.state), "running", "no sound after the taps");
   await waitUntil(async () => (await probe(page, kHelpPanel)).object?.shown, 10000, "no help panel after the dialogue");
   await context.close();
 });
