@@ -13,7 +13,12 @@ echo "web: building the assets with the $host build's tools"
 if [ ! -f "build/$host/build.ninja" ]; then cmake --preset "$host" >/dev/null; fi
 cmake --build --preset "$host" --target assets | tail -1
 echo "web: building the page"
-cmake --preset web -DPRICKLY_HOST_ASSETS="$PWD/build/$host/assets" >/dev/null
+# ccache takes Emscripten's compilers as it takes the desktop's.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake --preset web -DPRICKLY_HOST_ASSETS="$PWD/build/$host/assets" "${launcher[@]}" >/dev/null
 cmake --build --preset web | tail -1
 total=0
 for file in prickly-roam.js prickly-roam.wasm prickly-roam.data prickly-roam.worker.js index.html; do
