@@ -78,13 +78,25 @@ target_link_options(prickly-roam PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets/source"
   "SHELL:--preload-file ${PRICKLY_HOST_ASSETS}@/assets/generated"
   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/recipes")
-set_property(TARGET prickly-roam APPEND PROPERTY LINK_DEPENDS ${web_dir}/prickly-pre.js)
+# The packed assets are written by the link, so a changed asset links again.
+file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${PRICKLY_HOST_ASSETS}/* ${CMAKE_SOURCE_DIR}/assets/*)
+list(FILTER web_assets EXCLUDE REGEX "/assets/recipes/")
+set_property(TARGET prickly-roam APPEND PROPERTY LINK_DEPENDS ${web_dir}/prickly-pre.js ${web_assets})
 
 # The page around the canvas, and a gzip copy of every file the page downloads: the server sends
 # those to browsers that take gzip, and their sizes are the download's.
 configure_file(${web_dir}/index.html ${web_out}/index.html COPYONLY)
 set(web_files index.html prickly-roam.js prickly-roam.wasm prickly-roam.data prickly-roam.worker.js)
-add_custom_command(TARGET prickly-roam POST_BUILD
-  COMMAND gzip -9 -k -f ${web_files}
-  WORKING_DIRECTORY ${web_out}
-  COMMENT "Compressing the page's files")
+# The link writes the script's companions too; naming them lets their copies depend on them.
+add_custom_command(TARGET prickly-roam POST_BUILD COMMAND ${CMAKE_COMMAND} -E true
+  BYPRODUCTS ${web_out}/prickly-roam.wasm ${web_out}/prickly-roam.data ${web_out}/prickly-roam.worker.js)
+set(web_compressed)
+foreach(file ${web_files})
+  add_custom_command(OUTPUT ${web_out}/${file}.gz
+    COMMAND gzip -9 -k -f ${file}
+    DEPENDS ${web_out}/${file}
+    WORKING_DIRECTORY ${web_out}
+    COMMENT "Compressing ${file}")
+  list(APPEND web_compressed ${web_out}/${file}.gz)
+endforeach()
+add_custom_target(web_compressed ALL DEPENDS ${web_compressed})

@@ -133,6 +133,27 @@ test("a hidden tab pauses the game and its frames, and showing it again resumes 
   await context.close();
 });
 
+test("the back key ends the game on a card whose tap starts it again", { timeout: 60000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  const log = watchConsole(page);
+  const firstFrame = log.next(/^web: first frame after/, 30000);
+  await page.goto(server.url);
+  await firstFrame;
+  assert.ok(!(await page.isVisible("#ended")));
+
+  const ended = log.next(/^web: the game ended with status 0$/, 10000);
+  await page.keyboard.press("Escape");
+  await ended;
+  await waitUntil(() => page.isVisible("#ended"), 5000, "no card after the game ended");
+
+  const again = log.next(/^web: first frame after/, 30000);
+  await page.click("#ended");
+  await again;
+  assert.ok(!(await page.isVisible("#ended")));
+  await context.close();
+});
+
 async function waitUntil(condition, timeoutMs, what) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
