@@ -84,6 +84,16 @@ test("a first launch opens on the story, and touches tap through the first dialo
   await context.close();
 });
 
+test("a browser that prefers Chinese plays in Chinese, up to the Chinese home hub", { timeout: kLevelMs + 60000 }, async () => {
+  const context = await browser.newContext({ ...phoneLandscape, locale: "zh-CN" });
+  const page = await context.newPage();
+  const log = watchConsole(page);
+  const arrived = log.next(/^scene (.*)$/, kLevelMs);
+  await page.goto(server.url + "?autoplay=1&then=home&fast=16");
+  assert.equal((await arrived)[1], "HomeOne 1");
+  await context.close();
+});
+
 test("a phone held upright shows the turn card, and turned sideways the game fills the screen", { timeout: 60000 }, async () => {
   const context = await browser.newContext({ ...phoneLandscape, viewport: { width: 390, height: 844 } });
   const page = await context.newPage();

@@ -105,8 +105,4 @@ void HttpTransfer::Cancel() {
   finished_ = true;
 }
 
-void HttpTransfer::Run() {}
-
-HttpResult HttpTransfer::Perform() { return {}; }
-
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/platform/web/BrowserPage.h"
