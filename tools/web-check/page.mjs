@@ -21,17 +21,24 @@ function chromiumPath() {
   }
 }
 
-// Serves build/web on a free loopback port; resolves to { url, stop }.
-export async function serveBuild(folder = path.join(top, "build", "web")) {
+// Serves build/web on a free loopback port; resolves to { url, stop }. The server's output is
+// read to its end, so its pipe never closes under it.
+export function serveBuild(folder = path.join(top, "build", "web")) {
   const server = spawn("python3", [path.join(top, "scripts/web/serve.py"), "--port", "0", "--quiet", "--folder", folder],
                        { stdio: ["ignore", "pipe", "inherit"] });
-  let text = "";
-  for await (const chunk of server.stdout) {
-    text += chunk;
-    const found = text.match(/http:\/\/127\.0\.0\.1:\d+\//);
-    if (found) return { url: found[0], stop: async () => { server.kill(); await once(server, "exit"); } };
-  }
-  throw new Error("the web server did not start: " + text);
+  return new Promise((resolve, reject) => {
+    let text = "";
+    server.stdout.setEncoding("utf8");
+    server.stdout.on("data", (chunk) => {
+      if (text === null) return;
+      text += chunk;
+      const found = text.match(/http:\/\/127\.0\.0\.1:\d+\//);
+      if (!found) return;
+      text = null;
+      resolve({ url: found[0], stop: async () => { server.kill(); await once(server, "exit"); } });
+    });
+    server.on("exit", (code) => reject(new Error(`the web server ended (${code}) before it served: ${text}`)));
+  });
 }
 
 export async function launchBrowser() {

@@ -94,6 +94,37 @@ test("a browser that prefers Chinese plays in Chinese, up to the Chinese home hu
   await context.close();
 });
 
+// The configuration server's answers as the browser's own request meets them, each with the
+// network the game then uses; a request the server never answers falls back after 5 s.
+const kConfigServer = "http://127.0.0.1:5000";
+const configAnswers = [
+  { name: "a record for the second network", status: 200,
+    body: JSON.stringify({ game: "PricklyRoam", type_android_en: "穿山甲", type_android_cn: "admob" }),
+    line: /^ad network: Pangle \(server answer: type_android_en is "穿山甲"/ },
+  { name: "a server error", status: 503, body: "busy", line: /^ad network: Admob \(fallback: .*the server answered HTTP 503\)/ },
+  { name: "an answer over the size cap", status: 200, body: " ".repeat(20000),
+    line: /^ad network: Admob \(fallback: .*the answer is larger than 16384 bytes\)/ },
+  { name: "no answer", status: null, line: /^ad network: Admob \(fallback: no answer from .* within 5 s\)/ },
+];
+
+for (const answer of configAnswers) {
+  test(`the ad configuration through the browser's request: ${answer.name}`, { timeout: 60000 }, async () => {
+    const context = await browser.newContext(phoneLandscape);
+    const page = await context.newPage();
+    const log = watchConsole(page);
+    await page.route(kConfigServer + "/**", async (route) => {
+      if (answer.status === null) return;  // left hanging
+      await route.fulfill({ status: answer.status, body: answer.body,
+                            headers: { "Access-Control-Allow-Origin": "*", "Content-Type": "application/json" } });
+    });
+    const chosen = log.next(/^ad network: /, 30000);
+    await page.goto(server.url + "?verbose=1&ad-config=" + encodeURIComponent(kConfigServer));
+    const line = (await chosen).input;
+    assert.match(line, answer.line);
+    await context.close();
+  });
+}
+
 test("a phone held upright shows the turn card, and turned sideways the game fills the screen", { timeout: 60000 }, async () => {
   const context = await browser.newContext({ ...phoneLandscape, viewport: { width: 390, height: 844 } });
   const page = await context.newPage();
