@@ -29,10 +29,12 @@ declare -A folder=(
 source_version() { apt-cache showsrc "$1" 2>/dev/null | awk '/^Version:/ {print $2; exit}'; }
 
 # Unpacks the upstream tarball only (Debian's patches concern packaging, not the code we use).
+# An earlier version's files go first, so the folder is always the version being built.
 fetch_source() {
-  local pkg=$1 dir
-  dir=$(compgen -G "$cache/src/${folder[$pkg]}" | head -1 || true)
-  if [ -n "$dir" ]; then echo "$dir"; return; fi
+  local pkg=$1 old
+  for old in "$cache/src/"${folder[$pkg]} "$cache/src/${pkg}_"*; do
+    [ -e "$old" ] && rm -rf "$old"
+  done
   (cd "$cache/src" && apt-get source -qq --download-only "$pkg" >/dev/null 2>&1) || {
     echo "web-libs: cannot download the Debian source of $pkg; scripts/setup.sh web adds the deb-src line" >&2
     exit 1
