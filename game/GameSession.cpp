@@ -61,6 +61,8 @@ std::optional<int> GameSession::Start() {
   RegisterGameComponents();
   engine_ = std::make_unique<engine::Engine>();
   engine::Engine& engine = *engine_;
+  // Headless runs and the built-in player step a virtual clock (1/60 s a frame).
+  engine.SetVirtualClock(options_.headless || options_.autoplayLevel.has_value() || !options_.screenshotFile.empty());
   engine::Save().Open(options_.saveDir.empty() ? engine::Application::UserDataFolder()
                                                : std::filesystem::path(options_.saveDir));
   engine.Get<engine::SystemLanguage>().SetOverride(options_.language);
@@ -139,8 +141,6 @@ bool GameSession::Frame() {
     frameSeconds = std::chrono::duration<double>(now - last_).count();
     last_ = now;
   }
-  // Headless, the clock is virtual: a load must not take more game time on a busy machine.
-  if (options_.headless) engine.scenes().FinishPreparing();
   engine.Frame(frameSeconds);
   if (firstScene_ && firstScene_->failed()) {
     // Without its first scene the game has nothing to show or to go back to.

@@ -34,6 +34,12 @@ class Engine {
   // Headless driving: frames of frameSeconds until seconds of unscaled time have passed.
   void RunFor(double seconds, double frameSeconds = 1.0 / 60.0);
   void RunFrames(int count, double frameSeconds = 1.0 / 60.0);
+  // A virtual clock (tests, headless runs, the built-in player) steps game time without regard to
+  // the wall clock, so work that a frame would otherwise wait for in real time must not cost game
+  // time: with this set, each frame first finishes preparing the pending scene loads, and a scene
+  // is ready after the same number of frames however busy the machine is. Off by default: a
+  // person's clock runs on while the loading screen shows the progress.
+  void SetVirtualClock(bool on) { virtualClock_ = on; }
 
   SceneManager& scenes() { return *scenes_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -93,6 +99,7 @@ class Engine {
   std::vector<PendingDestroy> destroyQueue_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool virtualClock_ = false;
 };
 
 }  // namespace engine

@@ -71,9 +71,7 @@ class SceneManager {
   // Background loads. An index outside the build list or a name not in it fails at once.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
-  // Waits for every background load to finish preparing. A run on a virtual clock calls it
-  // before each frame, so a scene becomes ready after the same number of frames however busy the
-  // machine is; a person's clock runs on instead and the loading screen shows the progress.
+  // Waits for every background load to finish preparing (see Engine::SetVirtualClock).
   void FinishPreparing();
   // A load prepared at once, activated at the start of the next frame.
   std::shared_ptr<AsyncOperation> LoadScene(std::string_view name);

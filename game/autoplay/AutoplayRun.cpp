@@ -42,6 +42,7 @@ int AutoplayRun::Run() {
 // network with its adapter, then hands over to the first level (a fresh install) or a home scene;
 // from there the level is opened as the level map opens it.
 void AutoplayRun::Begin() {
+  engine_.SetVirtualClock(true);
   engine_.scenes().LoadScene(0);
   stage_ = Stage::Launch;
 }
@@ -143,8 +144,6 @@ void AutoplayRun::ShootWhenDue(bool resultSettled) {
 bool AutoplayRun::Advance() {
   if (engine_.quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
-  // The player's clock is virtual, so a load must not take more game time on a busy machine.
-  engine_.scenes().FinishPreparing();
   engine_.Frame(kFrameSeconds);
   return true;
 }

@@ -52,7 +52,7 @@ HttpResult ResultOf(const emscripten_fetch_t* fetch, const Pending& pending, boo
 
 void Finished(emscripten_fetch_t* fetch, bool succeeded) {
   auto* pending = static_cast<Pending*>(fetch->userData);
-  if (!pending) return;  // a cancel's close reports the abort; the transfer is gone already
+  if (!pending) return;  // an abandoned request's close reports the abort; the transfer is gone already
   HttpResult result = ResultOf(fetch, *pending, succeeded);
   Requests().erase(pending->transfer);
   pending->finish(pending->transfer, std::move(result));
@@ -65,13 +65,13 @@ void Finished(emscripten_fetch_t* fetch, bool succeeded) {
 HttpTransfer::HttpTransfer(Url url, HttpOptions options, Deliver deliver)
     : url_(std::move(url)), options_(options), deliver_(std::move(deliver)) {}
 
-HttpTransfer::~HttpTransfer() { Cancel(); }
+HttpTransfer::~HttpTransfer() { Abandon(); }
 
 bool HttpTransfer::Start() {
   auto* pending = new Pending{this, std::chrono::steady_clock::now(), options_.connectTimeout + options_.readTimeout,
                               options_.maxBodyBytes, url_.host() + ":" + std::to_string(url_.port()),
                               [](HttpTransfer* self, HttpResult result) {
-                                if (!self->cancelled_) self->deliver_(std::move(result));
+                                if (!self->abandoned_) self->deliver_(std::move(result));
                                 self->finished_ = true;
                               }};
   emscripten_fetch_attr_t attr;
@@ -93,8 +93,8 @@ bool HttpTransfer::Start() {
 
 bool HttpTransfer::finished() const { return finished_; }
 
-void HttpTransfer::Cancel() {
-  cancelled_ = true;
+void HttpTransfer::Abandon() {
+  abandoned_ = true;
   auto found = Requests().find(this);
   if (found == Requests().end()) return;
   emscripten_fetch_t* fetch = found->second;
