@@ -18,6 +18,11 @@
 #include "game/home/SignIn.h"
 #include "game/home/SignInBtn.h"
 #include "game/home/UpgradeControl.h"
+#include "game/home/Achievement.h"
+#include "game/home/Shop.h"
+#include "game/home/ShopCactus.h"
+#include "game/home/ShopController.h"
+#include "game/home/Upgrade.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
@@ -90,6 +95,11 @@ void RegisterGameComponents() {
   registry.Register<UpgradeControl>("UpgradeControl");
   registry.Register<AchievementData>("AchievementData");
   registry.Register<AchievementControl>("AchievementControl");
+  registry.Register<ShopController>("ShopController");
+  registry.Register<ShopCactus>("ShopCactus");
+  registry.Register<Shop>("Shop");
+  registry.Register<Upgrade>("Upgrade");
+  registry.Register<Achievement>("Achievement");
   // Shell.
   registry.Register<Loading>("Loading");
   registry.Register<Localization>("Localization");

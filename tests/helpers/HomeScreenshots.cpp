@@ -1,6 +1,13 @@
 // Plays a launch as a player sees it and writes three screenshots into a folder: the loading
 // screen, the home hub it leads to, and the level map opened with a tap on its button.
 //   home_screenshots --out DIR [--language en|zh] [--second-hub]
+// With --route, the hub's panels as their buildings open them instead, after the hub shot:
+//   --route shop         shop-locked: the skin shop with skin 2 (3000 fertilizer, more than the
+//                        purse) tapped
+//   --route worn         shop-worn: the skin shop after skin 4 has been bought and is worn
+//   --route video        shop-video: the skin shop with skin 5 (three videos) tapped
+//   --route upgrade      hub-upgrade: the upgrade panel, opened by a tap on the greenhouse
+//   --route achievement  hub-achievement: the achievement list, opened by a tap on the trophy
 // The save is in memory: a player part way through the first chapter (with level 25 won for
 // --second-hub), so the hub shows totals, counters and open, locked and starred levels. Today's
 // sign-in reward is already claimed, so the calendar does not cover the hub.
@@ -9,10 +16,12 @@
 // who has won every level: the all-stars row claimed, the enemy row ready to claim.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/EngineComponents.h"
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
@@ -83,17 +92,65 @@ void TapAt(engine::Engine& engine, const std::string& path) {
   input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
 }
 
+// A finger on the middle of a hub building, as the home camera shows it.
+void TapBuilding(engine::Engine& engine, const std::string& name, float height) {
+  engine::GameObject* building = engine::GameObject::Find(name);
+  engine::Camera* camera = engine::Camera::main();
+  if (!building || !camera) return;
+  const glm::vec3 point = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, height, 0));
+  const glm::vec2 at{point.x, point.y};
+  auto& input = engine.Get<engine::Input>();
+  input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
+  engine.Frame(1.0 / 60);
+  input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
+}
+
+// The steps of a --route after the hub shot: what to tap, and how long to wait before the next.
+struct RouteStep {
+  const char* building;  // a hub building to tap, or nullptr
+  const char* widget;    // a widget to tap, or nullptr
+  double waitAfter;
+};
+
+// The screenshot's name for each route.
+std::string RouteShot(const std::string& route) {
+  if (route == "shop") return "shop-locked";
+  if (route == "worn") return "shop-worn";
+  if (route == "video") return "shop-video";
+  return "hub-" + route;
+}
+
+std::vector<RouteStep> RouteSteps(const std::string& route) {
+  const char* skinList = "Canvas/ShopPanel/bg/Skins/Content/";
+  static const std::string skin2 = std::string(skinList) + "Skin2";
+  static const std::string skin4 = std::string(skinList) + "Skin4";
+  static const std::string skin5 = std::string(skinList) + "Skin5";
+  if (route == "shop") return {{"Shop", nullptr, 3.2}, {nullptr, skin2.c_str(), 0.6}};
+  if (route == "worn")
+    return {{"Shop", nullptr, 3.2}, {nullptr, skin4.c_str(), 0.4}, {nullptr, "Canvas/ShopPanel/bg/unlockBtn/Price", 0.8}};
+  if (route == "video") return {{"Shop", nullptr, 3.2}, {nullptr, skin5.c_str(), 0.6}};
+  if (route == "upgrade") return {{"Upgrade", nullptr, 2.4}};
+  if (route == "achievement") return {{"Achievement", nullptr, 2.4}};
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string out = ".", language = "en";
   bool secondHub = false, panels = false;
+  std::string route;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) out = argv[++i];
     else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     else if (arg == "--second-hub") secondHub = true;
     else if (arg == "--panels") panels = true;
+    else if (arg == "--route" && i + 1 < argc) route = argv[++i];
+  }
+  if (!route.empty() && RouteSteps(route).empty()) {
+    std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, video, upgrade, achievement)\n", route.c_str());
+    return 2;
   }
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
@@ -115,7 +172,9 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(0);
 
   const std::string suffix = "-" + language + ".png";
-  enum class Step { Loading, Home, Map, Upgrade, Achievements, Reward, Done } step = Step::Loading;
+  enum class Step { Loading, Home, Map, Route, Upgrade, Achievements, Reward, Done } step = Step::Loading;
+  const std::vector<RouteStep> routeSteps = RouteSteps(route);
+  size_t routeAt = 0;
   double stepStarted = 0;
   auto shoot = [&](const std::string& name) {
     if (!display->SaveScreenshot(out + "/" + name + suffix, error)) std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
@@ -154,9 +213,24 @@ int main(int argc, char** argv) {
       if (stepStarted == 0) stepStarted = now;
       if (now - stepStarted >= 1.5) {
         shoot(secondHub ? "home-two" : "home-one");
-        TapAt(engine, "Canvas/MainPanel/downPanel/Level");
         stepStarted = now;
-        step = Step::Map;
+        if (route.empty()) {
+          TapAt(engine, "Canvas/MainPanel/downPanel/Level");
+          step = Step::Map;
+        } else {
+          step = Step::Route;
+          stepStarted = 0;
+        }
+      }
+    } else if (step == Step::Route) {
+      if (routeAt < routeSteps.size() && now - stepStarted >= (routeAt == 0 ? 0 : routeSteps[routeAt - 1].waitAfter)) {
+        const RouteStep& next = routeSteps[routeAt++];
+        if (next.building) TapBuilding(engine, next.building, 2.0f);
+        if (next.widget) TapAt(engine, next.widget);
+        stepStarted = now;
+      } else if (routeAt == routeSteps.size() && now - stepStarted >= routeSteps.back().waitAfter) {
+        shoot(RouteShot(route));
+        step = Step::Done;
       }
     } else if (step == Step::Map && now - stepStarted >= 1.4) {
       shoot(secondHub ? "level-map-later" : "level-map");

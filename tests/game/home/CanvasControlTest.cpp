@@ -225,17 +225,16 @@ TEST_F(HomeScreenTest, APayoutRetintsTheShopsPriceForTheSelectedSkin) {
     SCOPED_TRACE("skin " + std::to_string(c.skin) + " with " + std::to_string(c.fertilizer));
     save().SetInt(keys::kFertilizer, c.fertilizer);
     OpenHome();
-    engine::GameObject* shopObject = engine::GameObject::Create("Shop");
-    engine::GameObject* unlock = engine::GameObject::Create("unlockBtn", shopObject);
-    engine::GameObject* priceButton = engine::GameObject::Create("price", unlock);
-    auto* button = priceButton->AddComponent<engine::Button>();
-    engine::GameObject::Create("icon", priceButton);
-    auto* price = engine::GameObject::Create("amount", priceButton)->AddComponent<engine::Text>();
+    // The shop panel of the home scene, with the skin under test selected and its price face
+    // showing the opposite of what the video should leave.
+    auto* shop = ComponentAt<ShopController>("Canvas/ShopPanel");
+    ASSERT_TRUE(shop);
+    shop->selectingSkinNum = c.skin;
+    engine::GameObject* priceButton = At("Canvas/ShopPanel/bg/unlockBtn/Price");
+    auto* button = priceButton->GetComponent<engine::Button>();
+    auto* price = priceButton->child(1)->GetComponent<engine::Text>();
     button->SetInteractable(!c.affordable);
     price->color = c.affordable ? red : cream;
-    auto* shop = shopObject->AddComponent<ShopController>();
-    shop->unlockBtn = unlock;
-    shop->selectingSkinNum = c.skin;
 
     Tap("Canvas/fertilizer/add");
     Tap("Canvas/AddFertilizerPanel/Card/Video");
