@@ -8,8 +8,8 @@ namespace game {
 
 class HitFlash {
  public:
-  static constexpr float kSeconds = 0.12f;
-  static constexpr float kStrength = 0.85f;
+  static constexpr float kSeconds = 0.14f;
+  static constexpr float kStrength = 1.0f;
 
   static void Flash(engine::GameObject& entity);
 };
