@@ -26,13 +26,13 @@ void CameraShake::Shake() {
   engine::Camera* camera = engine::Camera::main();
   auto* rig = camera ? camera->gameObject().GetComponent<engine::OrbitCameraRig>() : nullptr;
   if (!rig) return;
-  engine::tween::KillById(kSetting, true);
+  engine::tween::KillById(kTweenId, true);
   engine::Ref<engine::OrbitCameraRig> shaken = rig;
   engine::tween::Value<float>(*rig, 0.0f, 1.0f, kSeconds, [shaken](const float& fraction) {
     if (shaken) shaken->shakeOffset = OffsetAt(fraction);
   })
       .SetEase(engine::tween::Ease::Linear)
-      .SetId(kSetting)
+      .SetId(kTweenId)
       .OnComplete([shaken] {
         if (shaken) shaken->shakeOffset = glm::vec3(0.0f);
       });

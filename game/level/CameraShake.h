@@ -8,6 +8,7 @@ namespace game {
 class CameraShake {
  public:
   static constexpr const char* kSetting = "comfort.cameraShake";
+  static constexpr const char* kTweenId = "cameraShake";
   static constexpr float kSeconds = 0.45f;
   static constexpr float kAmplitude = 0.6f;  // world units at the start, fading to none
   static constexpr float kWobbles = 9.0f;    // back-and-forth moves over the whole shake

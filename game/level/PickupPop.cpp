@@ -10,8 +10,12 @@ engine::GameObject* PickupPop::Pop(const engine::GameObject* pickup) {
   if (!pickup) return nullptr;
   engine::GameObject* pop = engine::GameObject::Instantiate(*pickup, pickup->parent());
   pop->name = "Pop";
+  // Nothing that looks for pickups by tag or by touch finds the copy.
+  for (engine::Collider* collider : pop->GetComponentsInChildren<engine::Collider>(true)) {
+    collider->SetEnabled(false);
+    collider->gameObject().tag = engine::GameObject::kUntagged;
+  }
   pop->tag = engine::GameObject::kUntagged;
-  for (engine::Collider* collider : pop->GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
   engine::Transform& shape = pop->transform();
   const glm::vec3 size = shape.localScale;
   engine::tween::NewSequence()

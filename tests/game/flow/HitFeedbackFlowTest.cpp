@@ -149,8 +149,10 @@ TEST_F(HitFeedbackFlowTest, ATakenPickupPopsAsAnUntouchableCopyThatGoes) {
   EXPECT_EQ(UIControl::_uiControl->fertilizer, before + 1);
   engine::GameObject* pop = engine::GameObject::Find("Pop");
   ASSERT_TRUE(pop) << "a pop where the pickup stood";
-  for (engine::Collider* collider : pop->GetComponentsInChildren<engine::Collider>(true))
+  for (engine::Collider* collider : pop->GetComponentsInChildren<engine::Collider>(true)) {
     EXPECT_FALSE(collider->enabled()) << collider->gameObject().name;
+    EXPECT_EQ(collider->gameObject().tag, engine::GameObject::kUntagged) << "no search by tag finds the pop";
+  }
   engine::Ref<engine::GameObject> kept = pop;
   RunFor(0.1f);
   EXPECT_EQ(UIControl::_uiControl->fertilizer, before + 1) << "the pop is never taken again";
