@@ -109,7 +109,7 @@ TEST_F(HitFeedbackFlowTest, AHitEnemyFlashesWhiteAndItsBarTremblesBackToItsPlace
 
 class HeroSwingTest : public HitFeedbackFlowTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(HeroSwingTest, TheHurtHeroIsKnockedBackFromTheSwingUnlessShielded) {
+TEST_P(HeroSwingTest, TheHurtHeroFlashesAndIsKnockedBackFromTheSwingUnlessShielded) {
   const bool shielded = GetParam();
   {
     Enter(3);
@@ -126,6 +126,11 @@ TEST_P(HeroSwingTest, TheHurtHeroIsKnockedBackFromTheSwingUnlessShielded) {
     swing->SetActive(true);
     Frames(1, 0.02);
     swing->SetActive(false);
+    int flashing = 0;
+    for (engine::MeshRenderer* r : hero().gameObject().GetComponentsInChildren<engine::MeshRenderer>())
+      flashing += r->rimPower == 0.0f && r->rimStrength > 0.3f;
+    if (shielded) EXPECT_EQ(flashing, 0) << "a shielded hero is not hurt";
+    else EXPECT_GT(flashing, 0) << "the hurt hero flashes white";
     RunFor(0.4f);
     const glm::vec3 moved = hero().transform().position() - start;
     if (!shielded) {
