@@ -37,6 +37,10 @@ class OrbitCameraRig : public Component {
   glm::vec2 bottomOrbit{0.4f, 3.0f};
   float followDamping = 0.0f;  // seconds to close most of a gap; 0 follows rigidly
 
+  // Added to the placed camera each frame and taken off again before the next placement, so a
+  // shake moves the view without the follow damping carrying it along.
+  glm::vec3 shakeOffset{0.0f};
+
   void Reflect(Reflector& r) override;
   void LateUpdate() override;
 
@@ -51,6 +55,7 @@ class OrbitCameraRig : public Component {
   float horizontalSpeed_ = 0.0f;
   float verticalSpeed_ = 0.0f;
   bool placed_ = false;
+  glm::vec3 appliedShake_{0.0f};
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // The scene's sky light and fog: a hemisphere ambient light blending from the ground colour
 // (surfaces facing down) to the sky colour (facing up), and linear distance fog from
 // fogStartDistance to fogEndDistance. Colours are sRGB. The first enabled one counts.
+// shadowColor tints the blob shadows, and its alpha scales each shadow's own opacity, so a scene
+// can give its shadows the cool or warm hue of its light.
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
@@ -17,6 +19,7 @@ class RenderSettings : public Component {
   glm::vec4 fogColor{0.75f, 0.85f, 0.95f, 1.0f};
   float fogStartDistance = 40.0f;
   float fogEndDistance = 150.0f;
+  glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 1.0f};
 
   void Reflect(Reflector& r) override;
   void OnEnable() override;

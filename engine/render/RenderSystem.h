@@ -61,6 +61,8 @@ class RenderSystem : public Subsystem {
  private:
   void RenderCamera(Camera& camera);
   SceneLighting Lighting(const Camera& camera) const;
+  // The first enabled RenderSettings' shadow tint and strength over the blob shadows' quads.
+  void TintShadows(std::vector<QuadVertex>& quads) const;
 
   std::unique_ptr<RenderDevice> device_;
   bool drawing_ = true;

@@ -1,12 +1,13 @@
-#include "game/level/Enemy.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/core/AudioManager.h"
 #include "game/core/LevelNumbers.h"
+#include "game/level/CameraShake.h"
 #include "game/level/ChapterSounds.h"
 #include "game/level/CurrentQuest.h"
+#include "game/level/Enemy.h"
 #include "game/level/EnemyCommon.h"
 #include "game/level/UIControl.h"
 
@@ -80,6 +81,7 @@ void Enemy::Die() {
   if (water)
     if (auto* gate = water->GetComponent<engine::BoxCollider>()) gate->isTrigger = true;
   EnemyCommon::Fall(gameObject(), navMeshAgent.get(), enemyDie);
+  CameraShake::Shake();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // Plays into a real level in a window, as a player past the first story does, and writes one
 // moment of it to a PNG:
-//   level_shots --shot enemy-bar|help|video-wait|skip-wait --out FILE
+//   level_shots --shot enemy-bar|hit|help|video-wait|skip-wait --out FILE
 // enemy-bar:  an enemy before the hero, its health bar after one hit;
+// hit:        a close-up in level 9 two frames after a hit: the white flash, the bar trembling;
 // help:       the help panel opened from the level's help button, the game paused behind it;
 // video-wait: the lose card after its restart button asked for a video none could show;
 // skip-wait:  level 13's opening dialogue after its skip button asked for one.
@@ -65,8 +66,9 @@ class Player {
   engine::Display& display_;
 };
 
-// The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once.
-bool HitAnEnemyBeforeTheHero(Player& player) {
+// The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once;
+// the shot is taken framesAfter frames later.
+bool HitAnEnemyBeforeTheHero(Player& player, float ahead, int framesAfter) {
   game::PlayerControl* hero = game::PlayerControl::playerControl.get();
   engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
   if (!hero || !camera) return false;
@@ -78,15 +80,21 @@ bool HitAnEnemyBeforeTheHero(Player& player) {
   }
   if (!nearest) return false;
   if (auto* agent = nearest->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
-  glm::vec3 ahead = camera->transform().forward();
-  ahead.y = 0;
-  ahead = glm::normalize(ahead);
-  nearest->transform().SetPosition(hero->transform().position() + ahead * 7.0f + glm::vec3(2.5f, 0, 0));
+  glm::vec3 forward = camera->transform().forward();
+  forward.y = 0;
+  forward = glm::normalize(forward);
+  nearest->transform().SetPosition(hero->transform().position() + forward * ahead + glm::vec3(2.5f, 0, 0));
   nearest->transform().LookAt(hero->transform().position());
   auto* entity = nearest->GetComponent<game::LivingEntity>();
   if (!entity) return false;
+  if (framesAfter > 3) {
+    entity->Attack(entity->maxHealth * 0.35f);
+    return player.Frames(framesAfter);
+  }
+  // Settled first, so only the hit's own movement shows.
+  if (!player.Frames(30)) return false;
   entity->Attack(entity->maxHealth * 0.35f);
-  return player.Frames(60);
+  return player.Frames(framesAfter);
 }
 
 }  // namespace
@@ -113,7 +121,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level_shots: %s\n", error.c_str());
     return 1;
   }
-  const int kLevel = what == "skip-wait" ? 13 : 3;
+  const int kLevel = what == "skip-wait" ? 13 : what == "hit" ? 9 : 3;
   engine::Save().SetInt(game::keys::kStoryStage, 2);
   engine::Save().SetInt(game::keys::kNowLevel, kLevel);
   engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
@@ -140,8 +148,10 @@ int main(int argc, char** argv) {
     player.Frames(60 * 4);
     player.TapOn("Level/Objects/Canvas/LosePanel/Victory/Restart");
     player.Frames(40);
+  } else if (what == "hit") {
+    ready = HitAnEnemyBeforeTheHero(player, 5.0f, 2);
   } else {
-    ready = HitAnEnemyBeforeTheHero(player);
+    ready = HitAnEnemyBeforeTheHero(player, 7.0f, 60);
   }
   if (!ready) {
     std::fprintf(stderr, "level_shots: the level has no hero, camera or enemy to show\n");
