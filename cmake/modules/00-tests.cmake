@@ -6,7 +6,7 @@ if(PRICKLY_TESTS)
   file(GLOB_RECURSE ENGINE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/engine/*.cpp)
   if(ENGINE_TEST_SOURCES)
     add_executable(engine_tests ${ENGINE_TEST_SOURCES})
-    target_link_libraries(engine_tests PRIVATE engine GTest::gtest_main GTest::gmock)
+    target_link_libraries(engine_tests PRIVATE engine_internals GTest::gtest_main GTest::gmock)
     target_compile_definitions(engine_tests PRIVATE
       PRICKLY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
     gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 60)
