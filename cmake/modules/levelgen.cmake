@@ -36,7 +36,7 @@ file(GLOB LEVELCHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/levelch
 list(FILTER LEVELCHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(levelcheck_core STATIC ${LEVELCHECK_SOURCES})
 target_include_directories(levelcheck_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/levelcheck)
-target_link_libraries(levelcheck_core PUBLIC game PRIVATE engine_internals)
+target_link_libraries(levelcheck_core PUBLIC game)
 add_executable(levelcheck ${CMAKE_SOURCE_DIR}/tools/levelcheck/main.cpp)
 target_link_libraries(levelcheck PRIVATE levelcheck_core)
 
