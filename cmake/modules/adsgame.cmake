@@ -25,7 +25,7 @@ if(PRICKLY_TESTS)
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake)
   set_tests_properties(ads.imports_check_refuses_screen_includes PROPERTIES
     PASS_REGULAR_EXPRESSION "Screens.cpp: game/home/CanvasControl.h.*Screens.cpp: game/story/Plots.h.*Screens.cpp: ../level/ButtonControl.h \\(relative\\)"
-    FAIL_REGULAR_EXPRESSION "Fine.h|AdType.h|SaveKeys.h|Engine.h")
+    FAIL_REGULAR_EXPRESSION "Fine.h|RewardKind.h|SaveKeys.h|Engine.h")
 endif()
 
 if(TARGET game_tests)

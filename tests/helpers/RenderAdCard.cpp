@@ -16,7 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/RegisterGameComponents.h"
-#include "game/ads/AdType.h"
+#include "game/ads/RewardKind.h"
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/SimulatedAds.h"
 #include "sdk/sim/AdOverlay.h"
