@@ -37,7 +37,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/home/AchievementData.h"
 #include "game/home/CanvasControl.h"
-#include "../game/home/HubPanels.h"
+#include "tests/game/home/HubPanels.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "../scene/EngineFixture.h"
+#include "tests/engine/scene/EngineFixture.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"

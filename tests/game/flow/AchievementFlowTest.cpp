@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../home/HubPanels.h"
+#include "tests/game/home/HubPanels.h"
 #include "FlowTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

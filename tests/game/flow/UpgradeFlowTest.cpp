@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../home/HubPanels.h"
+#include "tests/game/home/HubPanels.h"
 #include "VideoFlowTest.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
