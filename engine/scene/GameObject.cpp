@@ -221,6 +221,7 @@ void GameObject::SetSceneRecursive(Scene* s) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  ComponentType::Of(*c);  // looked up once here, not on every GetComponent
   components_.push_back(std::move(component));
   if (live_) c->Refresh();
   return c;

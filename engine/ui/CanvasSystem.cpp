@@ -25,8 +25,8 @@ Rect ScreenBounds(const RectTransform& rt) {
 }
 
 Graphic* ActiveGraphic(const GameObject& object) {
-  for (Graphic* g : object.GetComponents<Graphic>())
-    if (g->isAlive() && g->enabled()) return g;
+  for (auto& c : object.components())
+    if (Graphic* g = ComponentAs<Graphic>(c.get()); g && g->isAlive() && g->enabled()) return g;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -80,18 +81,28 @@ class GameObject final : public Object {
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The first live component that is a T (a subclass counts), or nullptr. Neither this nor
+  // ForEachComponent allocates or casts dynamically once a type has been asked about (see
+  // ComponentType).
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
+      if (T* t = ComponentType::Of(*c).Cast<T>(c.get()); t && c->isAlive()) return t;
     return nullptr;
   }
+  // Every component that is a T, destroyed ones that are still attached included, in order.
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
+  }
+  // Calls visit(T&) for each component GetComponents would list, without building the list. The
+  // visit must not add or remove components of this object.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (auto& c : components_)
+      if (T* t = ComponentType::Of(*c).Cast<T>(c.get())) visit(*t);
   }
   // This object first, then its descendants depth-first; inactive ones only when asked.
   template <class T>
@@ -133,7 +144,7 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     for (auto& c : children_) c->CollectInChildren<T>(out, includeInactive);
   }
   size_t siblingCount() const;
