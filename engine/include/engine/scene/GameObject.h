@@ -126,21 +126,30 @@ class GameObject final : public Object {
     return nullptr;
   }
 
-  // Engine internals: lifecycle of whole trees.
-  bool isLive() const { return live_; }
+  // Whether Destroy has been called on this object (or a delayed Destroy came due) this frame: it
+  // still answers every call until the frame ends, but it is as good as gone, so code that
+  // collects, counts or copies objects skips it.
   bool isDestroyPending() const { return destroyPending_; }
+  // Makes a detached tree (New) the last child of this object. On a live object the tree wakes at
+  // once; worldPositionStays keeps the tree's pose in the world instead of its local pose.
+  void AttachChild(std::unique_ptr<GameObject> child, bool worldPositionStays);
+
+ private:
+  // The lifecycle of whole trees belongs to the engine's loop and its scenes.
+  friend class Component;
+  friend class Engine;
+  friend class Scene;
+  friend class SceneManager;
+  bool isLive() const { return live_; }
   void MarkDestroyPending() { destroyPending_ = true; }
   // Delivers Awake and OnEnable to the tree after it joined a scene.
   void Wake(Scene* owningScene);
   // Delivers OnDisable and OnDestroy to the tree and cuts every lifeline in it.
   void TearDown();
   std::unique_ptr<GameObject> DetachFromParent();
-  void AttachChild(std::unique_ptr<GameObject> child, bool worldPositionStays);
-  std::vector<std::unique_ptr<GameObject>>& childrenStorage() { return children_; }
   void SetSceneRecursive(Scene* s);
   void RemoveComponent(Component* component);
 
- private:
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;

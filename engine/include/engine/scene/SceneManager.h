@@ -82,14 +82,18 @@ class SceneManager {
   // Called when a scene becomes active, after it is built (the "scene: NAME" line is logged too).
   void AddActivationListener(std::function<void(Scene&)> listener);
 
-  // Engine internals.
+  // Whether a load has begun and its scene is not yet active (also while its activation is held
+  // back): a caller that waits for a scene to settle waits until this is false.
+  bool isLoading() const { return !loads_.empty(); }
+
+ private:
+  // The engine's loop and the object finders reach these.
+  friend class Engine;
+  friend class GameObject;
   void ActivateReadyLoads();
   void UnloadEverything();
   GameObject* FindActive(std::string_view nameOrPath) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool firstOnly) const;
-  bool isLoading() const { return !loads_.empty(); }
-
- private:
   std::shared_ptr<AsyncOperation> Begin(std::string name, int index, bool background);
   void Activate(AsyncOperation& op);
 
