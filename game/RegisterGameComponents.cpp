@@ -43,6 +43,8 @@
 #include "game/level/UIControl.h"
 #include "game/shell/LabelLanguage.h"
 #include "game/shell/Loading.h"
+#include "game/shell/LoadErrorCard.h"
+#include "game/shell/SaveNotice.h"
 #include "game/shell/Localization.h"
 #include "game/shell/Quad.h"
 #include "game/shell/Rotation.h"
@@ -58,6 +60,8 @@ void RegisterGameComponents() {
   auto& registry = engine::ComponentRegistry::instance();
   // Shared services.
   registry.Register<DataManager>("DataManager");
+  registry.Register<SaveNotice>("SaveNotice");
+  registry.Register<LoadErrorCard>("LoadErrorCard");
   registry.Register<AudioManager>("AudioManager");
   // Level play.
   registry.Register<UIControl>("UIControl");

@@ -1,7 +1,9 @@
 #pragma once
 // A player in the home hub: taps on the hub's buildings where the camera shows them, the skin
-// shop's list, its unlock button and its close button, and what the shop and the hub then show.
-// Mixed into a flow test (with or without videos that fill).
+// shop's list, its unlock button and its close button, and what the shop and the hub then show;
+// the greenhouse and the trophy opened and left the same way. Mixed into a flow test (with or
+// without videos that fill).
+#include <cmath>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -24,6 +26,8 @@ class HubShopFingers : public Flow {
   static constexpr const char* kShop = "Canvas/ShopPanel";
   static constexpr const char* kUnlock = "Canvas/ShopPanel/bg/unlockBtn";
   static constexpr const char* kCamera = "Hub/Main Camera";
+  static constexpr const char* kUpgradePanel = "Canvas/UpgradePanel";
+  static constexpr const char* kAchievementPanel = "Canvas/AchievementPanel";
   // The panels' steps are a second each: the shop grows in two, the others fly then grow.
   static constexpr double kPanelOpens = 2.2;
   static constexpr double kPanelCloses = 2.2;
@@ -61,6 +65,32 @@ class HubShopFingers : public Flow {
   bool ShopScrolls() {
     auto* list = this->template ComponentAt<engine::ScrollRect>(std::string(kShop) + "/bg/Skins");
     return list && list->enabled();
+  }
+
+  // The greenhouse's and the trophy's panels, opened by a tap on their building and waited for
+  // until the card has grown (and the list scrolls), and closed with their own return button.
+  void OpenUpgradePanel() {
+    TapBuilding("Upgrade");
+    this->RunFor(kPanelOpens);
+    ASSERT_TRUE(CardGrown(kUpgradePanel)) << "the upgrade panel has fully grown";
+  }
+  void CloseUpgradePanel() { ClosePanel(kUpgradePanel); }
+  void OpenAchievementPanel() {
+    TapBuilding("Achievement");
+    this->RunFor(kPanelOpens);
+    ASSERT_TRUE(CardGrown(kAchievementPanel)) << "the achievement list has fully grown";
+    auto* list = this->template ComponentAt<engine::ScrollRect>(std::string(kAchievementPanel) + "/Panel/List");
+    ASSERT_TRUE(list && list->enabled()) << "the achievement list scrolls";
+  }
+  void CloseAchievementPanel() { ClosePanel(kAchievementPanel); }
+  bool CardGrown(const std::string& panel) {
+    engine::GameObject* card = this->At(panel + "/Panel");
+    return this->Shown(panel) && card && std::abs(card->transform().localScale.x - 1.0f) < 1e-4f;
+  }
+  void ClosePanel(const std::string& panel) {
+    this->TapAt(this->CentreOf(panel + "/return"));
+    this->RunFor(kPanelCloses);
+    ASSERT_FALSE(this->Shown(panel)) << panel << " has closed";
   }
 
   static std::string SkinButton(int skin) { return std::string(kShop) + "/bg/Skins/Content/Skin" + std::to_string(skin); }

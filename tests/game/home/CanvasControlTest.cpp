@@ -47,6 +47,14 @@ class HomeScreenTest : public HubTest {
     return label ? label->displayedText() : "(no text at " + path + ")";
   }
   std::string fertilizer() { return TextAt("Canvas/fertilizer/Text"); }
+  // The hub opened on a purse of `before` fertilizer, and one fertilizer video watched to its pay.
+  void WatchFertilizerVideoWith(int before) {
+    save().SetInt(keys::kFertilizer, before);
+    OpenHome();
+    Tap("Canvas/fertilizer/add");
+    Tap("Canvas/AddFertilizerPanel/Card/Video");
+    home().GetAddAds();
+  }
   std::string hearts() { return TextAt("Canvas/heart/Text"); }
   float musicVolume() { return AudioManager::_instance->MusicPlayer->volume(); }
   float soundVolume() { return AudioManager::_instance->SoundPlayer->volume(); }
@@ -179,11 +187,7 @@ TEST_F(HomeScreenTest, EachVideoAddsToTheSavedTotalNotTheCachedOne) {
 TEST_F(HomeScreenTest, APayoutThatCrossesTenThousandShowsTheShortFormAtOnce) {
   const std::pair<int, const char*> cases[] = {{9799, "9999"}, {9800, "10k"}, {10799, "10k"}};
   for (auto [before, after] : cases) {
-    save().SetInt(keys::kFertilizer, before);
-    OpenHome();
-    Tap("Canvas/fertilizer/add");
-    Tap("Canvas/AddFertilizerPanel/Card/Video");
-    home().GetAddAds();
+    WatchFertilizerVideoWith(before);
     Frames(1);
     const bool rolls = before + 200 <= 9999;
     if (!rolls) {
@@ -198,11 +202,7 @@ TEST_F(HomeScreenTest, AVideoPayoutNeverWrapsAndANegativePurseCountsAsEmpty) {
   constexpr int kMax = std::numeric_limits<int>::max();
   const std::pair<int, int> cases[] = {{kMax - 50, kMax}, {kMax, kMax}, {-1, 200}, {-2147483000, 200}};
   for (auto [before, after] : cases) {
-    save().SetInt(keys::kFertilizer, before);
-    OpenHome();
-    Tap("Canvas/fertilizer/add");
-    Tap("Canvas/AddFertilizerPanel/Card/Video");
-    home().GetAddAds();
+    WatchFertilizerVideoWith(before);
     RunFor(0.3);
     EXPECT_EQ(save().GetInt(keys::kFertilizer), after) << before;
     EXPECT_EQ(fertilizer(), CanvasControl::CounterText(after)) << before;
