@@ -27,43 +27,11 @@
 #include "game/core/SaveKeys.h"
 #include "game/level/LivingEntity.h"
 #include "game/level/PlayerControl.h"
+#include "tests/helpers/WindowPlayer.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class Player {
- public:
-  Player(engine::Engine& engine, engine::Display& display) : engine_(engine), display_(display) {}
-
-  bool Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (!display_.PumpEvents()) return false;
-      engine_.Frame(kFrame);
-      display_.Present(false);
-    }
-    return true;
-  }
-  void TapOn(const std::string& path) {
-    engine::GameObject* o = engine::GameObject::Find(path);
-    if (!o) return;
-    const glm::vec2 at = o->GetComponent<engine::RectTransform>()->ScreenCenter();
-    auto& input = engine_.Get<engine::Input>();
-    input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-    Frames(1);
-    input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
-    Frames(1);
-  }
-  bool Until(const std::function<bool()>& done, int frames = 6000) {
-    for (int i = 0; i < frames && !done(); ++i)
-      if (!Frames(1)) return false;
-    return done();
-  }
-
- private:
-  engine::Engine& engine_;
-  engine::Display& display_;
-};
+using Player = shots::WindowPlayer;
 
 // The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once.
 bool HitAnEnemyBeforeTheHero(Player& player) {
@@ -102,11 +70,8 @@ int main(int argc, char** argv) {
   game::RegisterGameComponents();
   engine::Engine engine;
   std::string error;
-  auto display = engine::Display::Open({}, error);
-  if (!display) {
-    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
-    return 1;
-  }
+  auto display = Player::OpenWindow("level_shots");
+  if (!display) return 1;
   engine.Get<engine::Settings>().Override("adConfigServer", "http://127.0.0.1:9");
   error = game::SimulatedAds::Install({"fill=never", "fill=never", true});
   if (!error.empty() || !engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
@@ -118,7 +83,7 @@ int main(int argc, char** argv) {
   engine::Save().SetInt(game::keys::kNowLevel, kLevel);
   engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
   engine.scenes().LoadScene(0);
-  Player player(engine, *display);
+  Player player(engine, *display, 1);
   const std::string level = std::to_string(kLevel);
   player.Until([&] { return engine.scenes().activeScene().name().starts_with("Home"); });
   engine.scenes().LoadSceneAsync(kLevel);

@@ -25,10 +25,9 @@
 #include "game/RegisterGameComponents.h"
 #include "game/ads/SimulatedAds.h"
 #include "game/story/Plot.h"
+#include "tests/helpers/WindowPlayer.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Shot {
   std::string what = "dialogue";
@@ -36,39 +35,7 @@ struct Shot {
   std::string out;
 };
 
-class Player {
- public:
-  Player(engine::Engine& engine, engine::Display& display) : engine_(engine), display_(display) {}
-
-  bool Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (!display_.PumpEvents()) return false;
-      engine_.Frame(kFrame);
-      display_.Present(false);
-    }
-    return true;
-  }
-  void Tap(glm::vec2 at) {
-    auto& input = engine_.Get<engine::Input>();
-    input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-    Frames(1);
-    input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
-    Frames(6);
-  }
-  void TapOn(const std::string& path) {
-    if (engine::GameObject* o = engine::GameObject::Find(path))
-      Tap(o->GetComponent<engine::RectTransform>()->ScreenCenter());
-  }
-  bool Until(const std::function<bool()>& done, int frames = 6000) {
-    for (int i = 0; i < frames && !done(); ++i)
-      if (!Frames(1)) return false;
-    return done();
-  }
-
- private:
-  engine::Engine& engine_;
-  engine::Display& display_;
-};
+using Player = shots::WindowPlayer;
 
 Shot ReadArguments(int argc, char** argv) {
   Shot shot;
@@ -106,16 +73,13 @@ int main(int argc, char** argv) {
   game::RegisterGameComponents();
   engine::Engine engine;
   std::string error;
-  auto display = engine::Display::Open({}, error);
-  if (!display) {
-    std::fprintf(stderr, "story_shots: %s\n", error.c_str());
-    return 1;
-  }
+  auto display = Player::OpenWindow("story_shots");
+  if (!display) return 1;
   if (!Launch(engine, shot, error)) {
     std::fprintf(stderr, "story_shots: %s\n", error.c_str());
     return 1;
   }
-  Player player(engine, *display);
+  Player player(engine, *display, 6);
   player.Until([&] { return engine.scenes().activeScene().name() == "1"; });
   player.Frames(2);
   engine::GameObject* opening = engine::GameObject::Find("Level/StoryPanel/StoryCanvas/PlotPanel/Plot01");
