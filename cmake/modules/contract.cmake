@@ -14,14 +14,4 @@ endif()
 # Inside the game, imports run one way: screens (level, home, story, shell) → ads → core → engine.
 # The ads' check sits with the ads (adsgame.cmake); this one keeps the core from reaching above
 # itself.
-file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/core/*.h ${CMAKE_SOURCE_DIR}/game/core/*.cpp)
-set(CORE_IMPORTS_STAMP ${CMAKE_BINARY_DIR}/core-imports.stamp)
-add_custom_command(OUTPUT ${CORE_IMPORTS_STAMP}
-  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/game/core -DALLOWED=core
-          -P ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake
-  COMMAND ${CMAKE_COMMAND} -E touch ${CORE_IMPORTS_STAMP}
-  DEPENDS ${CORE_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake
-  COMMENT "Checking that game/core includes nothing of the game above it"
-  VERBATIM)
-add_custom_target(core_imports ALL DEPENDS ${CORE_IMPORTS_STAMP})
-add_dependencies(game core_imports)
+prickly_check_game_imports(core core "Checking that game/core includes nothing of the game above it")
