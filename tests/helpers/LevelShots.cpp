@@ -14,6 +14,7 @@
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
@@ -60,12 +61,8 @@ bool HitAnEnemyBeforeTheHero(Player& player) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string what = "enemy-bar", out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--shot") what = argv[i + 1];
-    else if (arg == "--out") out = argv[i + 1];
-  }
+  const engine::ArgumentList args(argc, argv, {"--shot", "--out"});
+  const std::string what = args.value("--shot", "enemy-bar"), out = args.value("--out");
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;

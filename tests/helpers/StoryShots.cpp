@@ -14,6 +14,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Display.h"
@@ -38,13 +39,11 @@ struct Shot {
 using Player = shots::WindowPlayer;
 
 Shot ReadArguments(int argc, char** argv) {
+  const engine::ArgumentList args(argc, argv, {"--shot", "--language", "--out"});
   Shot shot;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
-    if (arg == "--shot") shot.what = argv[i + 1];
-    else if (arg == "--language") shot.chinese = std::string(argv[i + 1]) == "zh";
-    else if (arg == "--out") shot.out = argv[i + 1];
-  }
+  shot.what = args.value("--shot", shot.what);
+  shot.chinese = args.value("--language") == "zh";
+  shot.out = args.value("--out");
   return shot;
 }
 
