@@ -105,7 +105,7 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
 }
 
 void RenderSystem::OnPhase(Phase phase) {
-  if (phase == Phase::Render) RenderFrame();
+  if (phase == Phase::Render && drawing_) RenderFrame();
 }
 
 void RenderSystem::RenderFrame() {
