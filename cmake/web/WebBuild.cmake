@@ -45,7 +45,7 @@ target_link_libraries(prickly_deps INTERFACE SDL2_mixer::SDL2_mixer-static SDL2:
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "/engine/net/HttpTransfer\\.cpp$|/engine/platform/MainLoop\\.cpp$")
 add_library(engine STATIC ${ENGINE_SOURCES})
-target_include_directories(engine PUBLIC ${PRICKLY_ENGINE_INCLUDE_ROOT})
+target_include_directories(engine PUBLIC ${PRICKLY_ENGINE_PUBLIC_ROOT} PRIVATE ${PRICKLY_ENGINE_PRIVATE_ROOT})
 target_link_libraries(engine PUBLIC prickly_deps)
 # The page packs the assets under these folders of the browser's file system.
 target_compile_definitions(engine PUBLIC PRICKLY_SOURCE_ASSETS="/assets/source"

@@ -53,16 +53,11 @@ void Enemy::Update() {
 }
 
 void Enemy::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) {
-    EnemyCommon::StartTouchingHero(navMeshAgent.get(), ani.get());
-  } else if (EnemyCommon::IsFreshProjectile(other) && EnemyCommon::IsHittable(gameObject())) {
-    const glm::vec3 hero = player ? player->transform().position() : transform().position();
-    EnemyCommon::TakeHit(*this, ani.get(), hero, damage, other.gameObject());
-  }
+  EnemyCommon::TriggerEntered(*this, other, navMeshAgent.get(), ani.get(), player.get());
 }
 
 void Enemy::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) EnemyCommon::StopTouchingHero(gameObject(), navMeshAgent.get(), ani.get());
+  EnemyCommon::TriggerLeft(gameObject(), other, navMeshAgent.get(), ani.get());
 }
 
 void Enemy::EnemyAttack() { EnemyCommon::SetAttackVolume(gameObject(), true); }

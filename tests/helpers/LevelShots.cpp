@@ -15,6 +15,7 @@
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
@@ -28,43 +29,11 @@
 #include "game/core/SaveKeys.h"
 #include "game/level/LivingEntity.h"
 #include "game/level/PlayerControl.h"
+#include "tests/helpers/WindowPlayer.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class Player {
- public:
-  Player(engine::Engine& engine, engine::Display& display) : engine_(engine), display_(display) {}
-
-  bool Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (!display_.PumpEvents()) return false;
-      engine_.Frame(kFrame);
-      display_.Present(false);
-    }
-    return true;
-  }
-  void TapOn(const std::string& path) {
-    engine::GameObject* o = engine::GameObject::Find(path);
-    if (!o) return;
-    const glm::vec2 at = o->GetComponent<engine::RectTransform>()->ScreenCenter();
-    auto& input = engine_.Get<engine::Input>();
-    input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-    Frames(1);
-    input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
-    Frames(1);
-  }
-  bool Until(const std::function<bool()>& done, int frames = 6000) {
-    for (int i = 0; i < frames && !done(); ++i)
-      if (!Frames(1)) return false;
-    return done();
-  }
-
- private:
-  engine::Engine& engine_;
-  engine::Display& display_;
-};
+using Player = shots::WindowPlayer;
 
 // The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once;
 // the shot is taken framesAfter frames later.
@@ -100,21 +69,14 @@ bool HitAnEnemyBeforeTheHero(Player& player, float ahead, int framesAfter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string what = "enemy-bar", out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--shot") what = argv[i + 1];
-    else if (arg == "--out") out = argv[i + 1];
-  }
+  const engine::ArgumentList args(argc, argv, {"--shot", "--out"});
+  const std::string what = args.value("--shot", "enemy-bar"), out = args.value("--out");
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;
   std::string error;
-  auto display = engine::Display::Open({}, error);
-  if (!display) {
-    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
-    return 1;
-  }
+  auto display = Player::OpenWindow("level_shots");
+  if (!display) return 1;
   engine.Get<engine::Settings>().Override("adConfigServer", "http://127.0.0.1:9");
   error = game::SimulatedAds::Install({"fill=never", "fill=never", true});
   if (!error.empty() || !engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
@@ -126,7 +88,7 @@ int main(int argc, char** argv) {
   engine::Save().SetInt(game::keys::kNowLevel, kLevel);
   engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
   engine.scenes().LoadScene(0);
-  Player player(engine, *display);
+  Player player(engine, *display, 1);
   const std::string level = std::to_string(kLevel);
   player.Until([&] { return engine.scenes().activeScene().name().starts_with("Home"); });
   engine.scenes().LoadSceneAsync(kLevel);

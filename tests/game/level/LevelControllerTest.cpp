@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/save/TempFolder.h"
+#include "tests/engine/save/TempFolder.h"
 #include "LevelTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class ComponentType;
 
 class Component : public Object {
  public:
@@ -62,6 +63,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class ComponentType;
   // Brings the callbacks in line with the object's state: Awake once the object is live and
   // active, then OnEnable or OnDisable as running should change.
   void Refresh();
@@ -75,6 +77,7 @@ class Component : public Object {
   bool started_ = false;
   bool ended_ = false;
   int slot_ = -1;  // index in the engine's list of running components
+  mutable const ComponentType* type_ = nullptr;  // its concrete class, once looked up
 };
 
 }  // namespace engine

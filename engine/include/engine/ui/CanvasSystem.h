@@ -2,6 +2,12 @@
 // Lays out every enabled canvas in the Layout phase and keeps, in draw order, the list of
 // graphics that the frame shows: the order the renderer draws them and, reversed, the order
 // pointer hits are tested in. Also answers UI ray casts at a screen point.
+//
+// What the trees under the canvases hold (which objects, which of their layout components and
+// graphics) is gathered again only when an object, a component or a canvas changed; each frame
+// then places the rectangles and works out alpha, raycast blocking and clipping from the current
+// fields of what was gathered.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,9 +20,13 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
 class GameObject;
+class Mask;
+class RectTransform;
 class UiMesh;
+class VerticalLayoutGroup;
 
 struct UiElement {
   Ref<Graphic> graphic;      // weak: a graphic destroyed since the layout reads as absent
@@ -52,11 +62,34 @@ class CanvasSystem : public Subsystem {
     float alpha;
     bool blocks;
   };
-  void Visit(GameObject& object, const Rect& parentRect, Walk walk);
+  // An object under a canvas (or the canvas's own object), in the order the layout visits them:
+  // each after its parent, children in sibling order.
+  struct Node {
+    int parent = -1;  // index in nodes_; -1 for a canvas's own object
+    RectTransform* rect = nullptr;
+    VerticalLayoutGroup* stack = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    int element = -1;  // index in elements_ of its graphic, -1 when it shows none
+  };
+  struct Placed {
+    Rect rect;
+    Walk walk;
+  };
+  void Gather(const std::vector<Canvas*>& canvases);
+  void GatherChildren(GameObject& object, int parent);
+  int AddNode(GameObject& object, int parent);
+  void Place(size_t index, const Rect& parentRect, const Walk& parentWalk);
   std::vector<Canvas*> SortedCanvases() const;
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<UiElement> elements_;
+  std::vector<Node> nodes_;
+  std::vector<size_t> canvasStarts_;  // where each gathered canvas's nodes begin
+  std::vector<Canvas*> gathered_;     // the canvases, in order, when nodes_ was gathered
+  std::vector<Placed> placed_;        // this frame's rectangle and walk of each node
+  std::uint64_t gatheredAt_ = 0;
+  bool stale_ = true;
 };
 
 }  // namespace engine

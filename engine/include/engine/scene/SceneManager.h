@@ -87,14 +87,18 @@ class SceneManager {
   // running scene stays. A load that fails at once calls it inside LoadScene/LoadSceneAsync.
   void AddFailureListener(std::function<void(const std::string&)> listener);
 
-  // Engine internals.
+  // Whether a load has begun and its scene is not yet active (also while its activation is held
+  // back): a caller that waits for a scene to settle waits until this is false.
+  bool isLoading() const { return !loads_.empty(); }
+
+ private:
+  // The engine's loop and the object finders reach these.
+  friend class Engine;
+  friend class GameObject;
   void ActivateReadyLoads();
   void UnloadEverything();
   GameObject* FindActive(std::string_view nameOrPath) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag, bool firstOnly) const;
-  bool isLoading() const { return !loads_.empty(); }
-
- private:
   std::shared_ptr<AsyncOperation> Begin(std::string name, int index, bool background);
   void Activate(AsyncOperation& op);
   void Fail(AsyncOperation& op, const std::string& why);

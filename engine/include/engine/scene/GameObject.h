@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -80,18 +81,28 @@ class GameObject final : public Object {
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The first live component that is a T (a subclass counts), or nullptr. Neither this nor
+  // ForEachComponent allocates or casts dynamically once a type has been asked about (see
+  // ComponentType).
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
+      if (T* t = ComponentType::Of(*c).Cast<T>(c.get()); t && c->isAlive()) return t;
     return nullptr;
   }
+  // Every component that is a T, destroyed ones that are still attached included, in order.
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
+  }
+  // Calls visit(T&) for each component GetComponents would list, without building the list. The
+  // visit must not add or remove components of this object.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (auto& c : components_)
+      if (T* t = ComponentType::Of(*c).Cast<T>(c.get())) visit(*t);
   }
   // This object first, then its descendants depth-first; inactive ones only when asked.
   template <class T>
@@ -115,25 +126,34 @@ class GameObject final : public Object {
     return nullptr;
   }
 
-  // Engine internals: lifecycle of whole trees.
-  bool isLive() const { return live_; }
+  // Whether Destroy has been called on this object (or a delayed Destroy came due) this frame: it
+  // still answers every call until the frame ends, but it is as good as gone, so code that
+  // collects, counts or copies objects skips it.
   bool isDestroyPending() const { return destroyPending_; }
+  // Makes a detached tree (New) the last child of this object. On a live object the tree wakes at
+  // once; worldPositionStays keeps the tree's pose in the world instead of its local pose.
+  void AttachChild(std::unique_ptr<GameObject> child, bool worldPositionStays);
+
+ private:
+  // The lifecycle of whole trees belongs to the engine's loop and its scenes.
+  friend class Component;
+  friend class Engine;
+  friend class Scene;
+  friend class SceneManager;
+  bool isLive() const { return live_; }
   void MarkDestroyPending() { destroyPending_ = true; }
   // Delivers Awake and OnEnable to the tree after it joined a scene.
   void Wake(Scene* owningScene);
   // Delivers OnDisable and OnDestroy to the tree and cuts every lifeline in it.
   void TearDown();
   std::unique_ptr<GameObject> DetachFromParent();
-  void AttachChild(std::unique_ptr<GameObject> child, bool worldPositionStays);
-  std::vector<std::unique_ptr<GameObject>>& childrenStorage() { return children_; }
   void SetSceneRecursive(Scene* s);
   void RemoveComponent(Component* component);
 
- private:
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     for (auto& c : children_) c->CollectInChildren<T>(out, includeInactive);
   }
   size_t siblingCount() const;

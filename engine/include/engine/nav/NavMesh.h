@@ -3,6 +3,7 @@
 // from the scene's solid box colliders that do not move when a scene activates (or on demand),
 // and steps the crowd once per frame after Update.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,6 +44,11 @@ class NavMesh : public Subsystem {
   bool NearestPoint(const glm::vec3& p, glm::vec3& onMesh, const glm::vec3& extent = {2, 4, 2}) const;
   // A straight-line path from a to b along the mesh (corner points), empty when none.
   std::vector<glm::vec3> FindPath(const glm::vec3& a, const glm::vec3& b) const;
+  // The length of the shortest walk from a to b along the mesh, each point looked up within
+  // `extent` of it; empty when either has no spot on the mesh or b cannot be reached. Unlike
+  // FindPath it searches without a corridor limit, so a long maze is not taken for a dead end
+  // (slower: meant for checks of a level, not for every frame).
+  std::optional<float> WalkLength(const glm::vec3& a, const glm::vec3& b, const glm::vec3& extent) const;
 
   void OnPhase(Phase phase) override;
   void OnSceneActivated(Scene& scene) override;
@@ -51,10 +57,12 @@ class NavMesh : public Subsystem {
   void AddAgent(NavMeshAgent& agent);
   void RemoveAgent(NavMeshAgent& agent);
 
+ private:
+  friend class NavMeshAgent;
+  // The Detour objects behind the mesh (engine/nav/NavDetour.h, private to the engine).
   struct Detour;
   Detour& detour() { return *detour_; }
 
- private:
   void StepCrowd(float dt);
 
   std::unique_ptr<Detour> detour_;

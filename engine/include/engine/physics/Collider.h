@@ -46,7 +46,11 @@ class Collider : public Component {
   glm::vec3 worldCenter() const;
   bool canMove() const;
 
-  // Physics internals.
+ private:
+  // The physics world's own: the Bullet object behind the volume, and the number that orders
+  // contacts.
+  friend class PhysicsWorld;
+  friend class CharacterController;
   std::unique_ptr<ColliderBody> body;
   std::uint64_t id = 0;
 };
