@@ -104,6 +104,8 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
   device_ = device ? std::move(device) : std::make_unique<NullRenderDevice>();
 }
 
+void RenderSystem::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
+
 void RenderSystem::OnPhase(Phase phase) {
   if (phase == Phase::Render) RenderFrame();
 }
@@ -127,6 +129,7 @@ void RenderSystem::RenderFrame() {
     device_->DrawUi(uiMesh_);
     stats_.drawCalls += uiMesh_.runs.size();
     stats_.uiTriangles = uiMesh_.indices.size() / 3;
+    stats_.triangles += stats_.uiTriangles;
   }
   device_->EndFrame();
 }
@@ -196,6 +199,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     device_->DrawMesh(*key.mesh, *key.material, {key.rimStrength, key.rimPower}, instances.data(), instances.size());
     ++stats_.drawCalls;
     stats_.meshInstances += instances.size();
+    stats_.triangles += key.mesh->indices.size() / 3 * instances.size();
   }
 
   std::vector<QuadVertex> quads;
@@ -204,6 +208,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   if (!quads.empty()) {
     device_->DrawQuads(quads, SoftDotTexture().get(), BlendMode::Alpha);
     ++stats_.drawCalls;
+    stats_.triangles += quads.size() / 2;
   }
 
   for (auto& p : particles_)
@@ -216,10 +221,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
       quads.clear();
       item.particles->AppendQuads(quads, right, up);
       stats_.particles += quads.size() / 4;
+      stats_.triangles += quads.size() / 2;
       device_->DrawQuads(quads, item.particles->texture(), item.particles->additive ? BlendMode::Additive : BlendMode::Alpha);
     } else {
       device_->DrawMesh(*item.mesh, item.material, item.effects, &item.instance, 1);
       ++stats_.meshInstances;
+      stats_.triangles += item.mesh->indices.size() / 3;
     }
     ++stats_.drawCalls;
   }
