@@ -4,7 +4,8 @@
 // which the hero is playing, from pumping the window's events to the buffer swap; the main
 // thread's share is its own CPU time over that wall time (the rest is spent waiting on the
 // driver's rendering threads). Prints one key=value line per figure.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/level_render [LEVEL [FRAMES]]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/release/bench/level_render [LEVEL [FRAMES [SCALE]]]
+// SCALE fixes the 3D render scale (0.5 to 1; 1 by default).
 // LP_NUM_THREADS sets Mesa's software renderer's rendering threads.
 #include <sys/resource.h>
 
@@ -96,6 +97,7 @@ Figures Play(engine::Engine& engine, engine::Display& display, int level, int fr
 int main(int argc, char** argv) {
   const int level = argc > 1 ? std::atoi(argv[1]) : 1;
   const int frames = argc > 2 ? std::atoi(argv[2]) : kDefaultFrames;
+  const float scale = argc > 3 ? float(std::atof(argv[3])) : 1.0f;
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level_render: no window: %s\n", error.c_str());
     return 1;
   }
+  engine.Get<engine::RenderSystem>().SetRenderScale(scale);
   Figures f = Play(engine, *display, level, frames);
   const double n = double(f.milliseconds.count());
   if (n == 0) {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -89,6 +90,14 @@ struct GlRenderDevice::State {
   GLuint instanceBuffer = 0;
   GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
   SceneLighting lighting;
+  // The reduced-size target of the 3D passes, made on first use and remade when its size changes.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  int sceneWidth = 0, sceneHeight = 0;
+  bool drawingScene = false;  // the 3D passes go to sceneFbo, not yet scaled to the screen
+
+  void FreeSceneTarget();
+  void BindSceneTarget(int w, int h);
+  void ResolveScene();
 
   GLuint TextureFor(const Texture& t);
   void FreeReleased();
@@ -121,6 +130,55 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteBuffers(1, &s_->streamVbo);
   glDeleteBuffers(1, &s_->streamIbo);
   for (Program* p : {&s_->mesh, &s_->quad, &s_->ui}) glDeleteProgram(p->id);
+  s_->FreeSceneTarget();
+}
+
+void GlRenderDevice::State::FreeSceneTarget() {
+  if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+  if (sceneColor) glDeleteTextures(1, &sceneColor);
+  if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+  sceneFbo = sceneColor = sceneDepth = 0;
+  sceneWidth = sceneHeight = 0;
+}
+
+void GlRenderDevice::State::BindSceneTarget(int w, int h) {
+  if (!sceneFbo || w != sceneWidth || h != sceneHeight) {
+    FreeSceneTarget();
+    glGenTextures(1, &sceneColor);
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    sceneWidth = w, sceneHeight = h;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      log::Warn("render: no reduced-size scene target; drawing at full size");
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      FreeSceneTarget();
+      return;
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glViewport(0, 0, w, h);
+  drawingScene = true;
+}
+
+// Scales the 3D passes up onto the screen (bilinear) so the UI draws over them at full size.
+void GlRenderDevice::State::ResolveScene() {
+  if (!drawingScene) return;
+  drawingScene = false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
 }
 
 bool GlRenderDevice::ok(std::string* why) const {
@@ -144,11 +202,16 @@ void GlRenderDevice::State::FreeReleased() {
   }
 }
 
-void GlRenderDevice::BeginFrame(int width, int height) {
+void GlRenderDevice::BeginFrame(int width, int height, float sceneScale) {
   s_->FreeReleased();
   s_->width = width;
   s_->height = height;
+  s_->drawingScene = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+  const int sceneWidth = std::max(1, int(std::lround(width * sceneScale)));
+  const int sceneHeight = std::max(1, int(std::lround(height * sceneScale)));
+  if (sceneWidth < width || sceneHeight < height) s_->BindSceneTarget(sceneWidth, sceneHeight);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -272,6 +335,7 @@ void GlRenderDevice::DrawQuads(const std::vector<QuadVertex>& vertices, const Te
 }
 
 void GlRenderDevice::DrawUi(const UiMesh& mesh) {
+  s_->ResolveScene();
   if (mesh.indices.empty()) return;
   Program& p = s_->ui;
   glUseProgram(p.id);
@@ -325,7 +389,10 @@ GLuint GlRenderDevice::State::TextureFor(const Texture& t) {
   return id;
 }
 
-void GlRenderDevice::EndFrame() { glBindVertexArray(0); }
+void GlRenderDevice::EndFrame() {
+  s_->ResolveScene();
+  glBindVertexArray(0);
+}
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
   width = s_->width;

@@ -13,4 +13,12 @@ Bounds Mesh::bounds() const {
   return bounds_;
 }
 
+const std::vector<MeshDetailLevel>& Mesh::detailLevels() const {
+  if (detailVersion_ != version_) {
+    detailLevels_ = BuildDetailLevels(*this);
+    detailVersion_ = version_;
+  }
+  return detailLevels_;
+}
+
 }  // namespace engine

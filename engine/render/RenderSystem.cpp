@@ -1,7 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/render/BlobShadow.h"
@@ -58,6 +60,14 @@ struct BatchKey {
   }
 };
 
+// The copies of one batch, and how near the nearest of them is: opaque batches draw nearest
+// first, so the depth test turns away the hidden pixels of those behind before they are shaded.
+struct Batch {
+  std::vector<MeshInstance> instances;
+  float nearest = std::numeric_limits<float>::max();
+};
+
+
 // A blended thing drawn in the far-to-near pass: one mesh part or one particle system.
 struct BlendedItem {
   float distance;
@@ -113,7 +123,7 @@ void RenderSystem::OnPhase(Phase phase) {
 void RenderSystem::RenderFrame() {
   stats_ = {};
   const Screen& screen = Engine::current().Get<Screen>();
-  device_->BeginFrame(screen.width(), screen.height());
+  device_->BeginFrame(screen.width(), screen.height(), renderScale_);
   std::vector<Camera*> cameras;
   for (auto& c : cameras_)
     if (c && c->isActiveAndEnabled()) cameras.push_back(c.get());
@@ -164,7 +174,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
   Frustum frustum(lighting.viewProjection);
   glm::vec3 eye = lighting.cameraPosition;
 
-  std::map<BatchKey, std::vector<MeshInstance>> opaque;
+  std::map<BatchKey, Batch> opaque;
+  const float pixelsPerUnitAtOne =
+      float(Engine::current().Get<Screen>().height()) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
   std::vector<BlendedItem> blended;
   for (auto& ref : meshes_) {
     MeshRenderer* r = ref.get();
@@ -190,12 +202,24 @@ void RenderSystem::RenderCamera(Camera& camera) {
           else if (item.material.blend == BlendMode::Opaque) item.material.blend = BlendMode::Alpha;
           blended.push_back(std::move(item));
         } else {
-          opaque[{part.mesh.get(), &material, r->rimStrength, r->rimPower}].push_back({world, r->color});
+          const float scale = MaxScale(world);
+          const float distance = glm::length(center - eye);
+          Mesh* mesh = &MeshForDistance(*part.mesh, distance, scale, pixelsPerUnitAtOne);
+          Batch& batch = opaque[{mesh, &material, r->rimStrength, r->rimPower}];
+          batch.instances.push_back({world, r->color});
+          batch.nearest = std::min(batch.nearest, std::max(distance - b.radius() * scale, 0.0f));
         }
       }
     }
   }
-  for (auto& [key, instances] : opaque) {
+  std::vector<std::pair<const BatchKey*, Batch*>> nearFirst;
+  nearFirst.reserve(opaque.size());
+  for (auto& [key, batch] : opaque) nearFirst.emplace_back(&key, &batch);
+  std::stable_sort(nearFirst.begin(), nearFirst.end(),
+                   [](const auto& a, const auto& b) { return a.second->nearest < b.second->nearest; });
+  for (auto [keyPointer, batch] : nearFirst) {
+    const BatchKey& key = *keyPointer;
+    std::vector<MeshInstance>& instances = batch->instances;
     device_->DrawMesh(*key.mesh, *key.material, {key.rimStrength, key.rimPower}, instances.data(), instances.size());
     ++stats_.drawCalls;
     stats_.meshInstances += instances.size();
