@@ -1,6 +1,8 @@
 #include "game/App.h"
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,6 +15,9 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderScaleGovernor.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/SaveKeys.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -49,6 +54,29 @@ void StartFirstScene(engine::Engine& engine, const Options& options) {
 AutoplayRequest AutoplayRequestOf(const Options& options) {
   return {*options.autoplayLevel, options.then, options.playToLose ? AutoPlayer::Aim::Lose : AutoPlayer::Aim::Win,
           options.screenshotFile, options.screenshotAt};
+}
+
+// Screenshots draw at full size; --render-scale fixes the scale; otherwise the game starts at the
+// scale it chose last time on this machine and keeps choosing from the frames it measures.
+std::optional<engine::RenderScaleGovernor> StartRenderScale(engine::Engine& engine, const Options& options,
+                                                           bool screenshot) {
+  auto& renderer = engine.Get<engine::RenderSystem>();
+  if (screenshot || options.headless) return std::nullopt;
+  if (options.renderScale) {
+    renderer.SetRenderScale(float(*options.renderScale));
+    return std::nullopt;
+  }
+  renderer.SetRenderScale(float(engine::Save().GetInt(keys::kRenderScale, 100)) / 100.0f);
+  return engine::RenderScaleGovernor(engine.Get<engine::Application>().targetFrameSeconds(), renderer.renderScale());
+}
+
+void FollowRenderScale(engine::Engine& engine, engine::RenderScaleGovernor& governor, double workSeconds) {
+  auto& renderer = engine.Get<engine::RenderSystem>();
+  const float scale = governor.AddFrame(workSeconds);
+  if (scale == renderer.renderScale()) return;
+  engine::log::Info("render scale {:.2f}", scale);
+  renderer.SetRenderScale(scale);
+  engine::Save().SetInt(keys::kRenderScale, int(std::lround(scale * 100.0f)));
 }
 
 }  // namespace
@@ -100,6 +128,7 @@ int RunGame(const Options& options) {
     }
   }
   if (options.autoplayLevel) return AutoplayRun(engine, AutoplayRequestOf(options), display.get()).Run();
+  std::optional<engine::RenderScaleGovernor> governor = StartRenderScale(engine, options, screenshot);
 
   auto last = std::chrono::steady_clock::now();
   bool shotFailed = false;
@@ -121,6 +150,7 @@ int RunGame(const Options& options) {
       break;
     }
     if (display) display->Present(!screenshot);
+    if (governor && display) FollowRenderScale(engine, *governor, display->lastWorkSeconds());
     tape.AfterFrame(engine::Time::unscaledTime());
     if (quitAfter && engine::Time::unscaledTime() >= *quitAfter) break;
     if (NothingToRun(engine) && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {

@@ -174,6 +174,8 @@ glm::vec2 Display::MousePosition(int x, int y) const {
 void Display::Present(bool pace) {
   SDL_GL_SwapWindow(window_);
   auto now = std::chrono::steady_clock::now();
+  if (lastPresent_.time_since_epoch().count() != 0)
+    lastWorkSeconds_ = std::chrono::duration<double>(now - lastPresent_).count();
   double frameSeconds = Engine::current().Get<Application>().targetFrameSeconds();
   if (pace && lastPresent_.time_since_epoch().count() != 0) {
     // Vsync may be off or ignored (a virtual display): sleep out what the frame has left.

@@ -16,6 +16,8 @@ constexpr float kPieceRadiusSteps[] = {0.06f, 0.16f};
 constexpr float kWorthwhileCut = 0.25f;
 // A piece smaller than this on screen (radius, pixels: a dot two pixels across) is not missed.
 constexpr float kInvisiblePixels = 1.0f;
+// A piece at the finest cut that covers more than this on screen rules out every coarser level.
+constexpr float kNoLevelPixels = 8.0f;
 
 class PieceSets {
  public:
@@ -125,8 +127,11 @@ int ChooseDetailLevel(const std::vector<MeshDetailLevel>& levels, float distance
 
 Mesh& MeshForDistance(Mesh& mesh, float distance, float scale, float pixelsPerUnitAtOne) {
   const float scaledDistance = distance / std::max(scale, 1e-6f);
+  // Every piece a level leaves out is below the finest cut; near enough that such a piece would
+  // still be many pixels, no level can be chosen, and the levels of meshes only ever seen close up
+  // are never made.
   const float finestCut = mesh.bounds().radius() * kPieceRadiusSteps[0];
-  if (finestCut * pixelsPerUnitAtOne >= kInvisiblePixels * scaledDistance) return mesh;
+  if (finestCut * pixelsPerUnitAtOne >= kNoLevelPixels * scaledDistance) return mesh;
   const std::vector<MeshDetailLevel>& levels = mesh.detailLevels();
   const int level = ChooseDetailLevel(levels, scaledDistance, pixelsPerUnitAtOne);
   return level < 0 ? mesh : *levels[size_t(level)].mesh;

@@ -1,0 +1,29 @@
+#!/bin/sh
+# The drawn frame, memory and size of the game in one run, as key=value lines under a heading per
+# run. Needs a release build (cmake --preset release && cmake --build --preset release) and
+# xvfb-run.
+#   bench/run-figures.sh [BUILD] [FRAMES]      (default build/release, 600 frames a level)
+set -eu
+build=${1:-build/release}
+frames=${2:-600}
+width=$(nproc)
+# Garden, desert and factory: the first level of each chapter.
+for level in 1 13 25; do
+  for threads in 2 "$width"; do
+    echo "# level_render level $level, LP_NUM_THREADS=$threads"
+    LP_NUM_THREADS=$threads xvfb-run -a -s "-screen 0 1920x1080x24" \
+      "$build/bench/level_render" "$level" "$frames" 2>/dev/null
+  done
+done
+echo "# workload (headless)"
+"$build/bench/workload" 2>/dev/null | grep -E '^(frame_mean_ms|frame_p95_ms|peak_rss_kb)='
+echo "# size as installed"
+prefix=$(mktemp -d)
+cmake --install "$build" --prefix "$prefix" >/dev/null
+echo "size_binary_kb=$(du -sk "$prefix/bin" | cut -f1)"
+echo "size_data_kb=$(du -sk "$prefix/share/prickly-roam" | cut -f1)"
+echo "size_level_scenes_kb=$(du -sk "$prefix/share/prickly-roam/scenes" | cut -f1)"
+echo "size_kb=$(du -sk "$prefix" | cut -f1)"
+echo "# the installed game from another folder"
+(cd / && "$prefix/bin/prickly-roam" --headless --autoplay 2 --save-dir "$prefix/save" 2>/dev/null | head -1)
+rm -rf "$prefix"
