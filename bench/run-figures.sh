@@ -3,6 +3,7 @@
 # run. Needs a release build (cmake --preset release && cmake --build --preset release) and
 # xvfb-run.
 #   bench/run-figures.sh [BUILD] [FRAMES]      (default build/release, 600 frames a level)
+# WORKLOAD names the workload file when the build's default (beside the checkout) is not there.
 set -eu
 build=${1:-build/release}
 frames=${2:-600}
@@ -15,8 +16,10 @@ for level in 1 13 25; do
       "$build/bench/level_render" "$level" "$frames" 2>/dev/null
   done
 done
+echo "# level_render level 1, LP_NUM_THREADS=2, the smallest render scale"
+LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/level_render" 1 "$frames" 0.5 2>/dev/null
 echo "# workload (headless)"
-"$build/bench/workload" 2>/dev/null | grep -E '^(frame_mean_ms|frame_p95_ms|peak_rss_kb)='
+"$build/bench/workload" ${WORKLOAD:-} 2>/dev/null | grep -E '^(frame_mean_ms|frame_p95_ms|peak_rss_kb)='
 echo "# size as installed"
 prefix=$(mktemp -d)
 cmake --install "$build" --prefix "$prefix" >/dev/null

@@ -82,7 +82,7 @@ void ApplyBlend(BlendMode blend) {
 }  // namespace
 
 struct GlRenderDevice::State {
-  Program mesh, quad, ui;
+  Program mesh, flatMesh, quad, ui;
   std::string error;
   int width = 1, height = 1;
   std::map<std::uint32_t, GpuMesh> meshes;
@@ -108,6 +108,7 @@ struct GlRenderDevice::State {
 GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   std::string header = isEs ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   s_->mesh.Build(header, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
+  s_->flatMesh.Build(header, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
   s_->quad.Build(header, glsl::kQuadVertex, glsl::kQuadFragment, s_->error);
   s_->ui.Build(header, glsl::kUiVertex, glsl::kUiFragment, s_->error);
   glGenBuffers(1, &s_->instanceBuffer);
@@ -129,7 +130,7 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteVertexArrays(1, &s_->streamVao);
   glDeleteBuffers(1, &s_->streamVbo);
   glDeleteBuffers(1, &s_->streamIbo);
-  for (Program* p : {&s_->mesh, &s_->quad, &s_->ui}) glDeleteProgram(p->id);
+  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->quad, &s_->ui}) glDeleteProgram(p->id);
   s_->FreeSceneTarget();
 }
 
@@ -271,26 +272,30 @@ GpuMesh& GlRenderDevice::State::MeshFor(Mesh& m) {
 void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const SurfaceEffects& effects,
                               const MeshInstance* instances, size_t count) {
   if (count == 0 || mesh.indices.empty()) return;
-  Program& p = s_->mesh;
-  glUseProgram(p.id);
   const SceneLighting& l = s_->lighting;
+  const bool flat = material.blend == BlendMode::Opaque && !material.doubleSided && !material.texture &&
+                    effects.rimStrength == 0.0f && !(l.fogEnd > l.fogStart) && mesh.facesAreUniform();
+  Program& p = flat ? s_->flatMesh : s_->mesh;
+  glUseProgram(p.id);
   glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, &l.viewProjection[0][0]);
   glUniform3fv(p.U("uToLight"), 1, &l.toLight[0]);
   glUniform3fv(p.U("uLightColor"), 1, &l.lightColor[0]);
   glUniform3fv(p.U("uAmbientSky"), 1, &l.ambientSky[0]);
   glUniform3fv(p.U("uAmbientGround"), 1, &l.ambientGround[0]);
-  glUniform3fv(p.U("uFogColor"), 1, &l.fogColor[0]);
-  glUniform1f(p.U("uFogStart"), l.fogStart);
-  glUniform1f(p.U("uFogEnd"), l.fogEnd);
-  glUniform3fv(p.U("uCameraPosition"), 1, &l.cameraPosition[0]);
   glUniform4fv(p.U("uBaseColor"), 1, &material.baseColor[0]);
   glUniform3fv(p.U("uEmissive"), 1, &material.emissive[0]);
-  glUniform1f(p.U("uRimStrength"), effects.rimStrength);
-  glUniform1f(p.U("uRimPower"), effects.rimPower);
-  glUniform1f(p.U("uHasTexture"), material.texture ? 1.0f : 0.0f);
-  glUniform1i(p.U("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, material.texture ? s_->TextureFor(*material.texture) : 0);
+  if (!flat) {
+    glUniform3fv(p.U("uFogColor"), 1, &l.fogColor[0]);
+    glUniform1f(p.U("uFogStart"), l.fogStart);
+    glUniform1f(p.U("uFogEnd"), l.fogEnd);
+    glUniform3fv(p.U("uCameraPosition"), 1, &l.cameraPosition[0]);
+    glUniform1f(p.U("uRimStrength"), effects.rimStrength);
+    glUniform1f(p.U("uRimPower"), effects.rimPower);
+    glUniform1f(p.U("uHasTexture"), material.texture ? 1.0f : 0.0f);
+    glUniform1i(p.U("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, material.texture ? s_->TextureFor(*material.texture) : 0);
+  }
   ApplyBlend(material.blend);
   if (material.doubleSided) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
