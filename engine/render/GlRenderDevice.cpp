@@ -82,7 +82,8 @@ void ApplyBlend(BlendMode blend) {
 }  // namespace
 
 struct GlRenderDevice::State {
-  Program mesh, flatMesh, quad, ui;
+  Program mesh, flatMesh, quad, ui, upscale;
+  GLuint emptyVao = 0;
   std::string error;
   int width = 1, height = 1;
   std::map<std::uint32_t, GpuMesh> meshes;
@@ -109,6 +110,8 @@ GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   std::string header = isEs ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   s_->mesh.Build(header, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
   s_->flatMesh.Build(header, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
+  s_->upscale.Build(header, glsl::kUpscaleVertex, glsl::kUpscaleFragment, s_->error);
+  glGenVertexArrays(1, &s_->emptyVao);
   s_->quad.Build(header, glsl::kQuadVertex, glsl::kQuadFragment, s_->error);
   s_->ui.Build(header, glsl::kUiVertex, glsl::kUiFragment, s_->error);
   glGenBuffers(1, &s_->instanceBuffer);
@@ -130,7 +133,8 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteVertexArrays(1, &s_->streamVao);
   glDeleteBuffers(1, &s_->streamVbo);
   glDeleteBuffers(1, &s_->streamIbo);
-  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->quad, &s_->ui}) glDeleteProgram(p->id);
+  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
+  glDeleteVertexArrays(1, &s_->emptyVao);
   s_->FreeSceneTarget();
 }
 
@@ -170,16 +174,25 @@ void GlRenderDevice::State::BindSceneTarget(int w, int h) {
   drawingScene = true;
 }
 
-// Scales the 3D passes up onto the screen (bilinear) so the UI draws over them at full size.
+// Scales the 3D passes up onto the screen (bilinear) so the UI draws over them at full size. A
+// drawn triangle rather than a framebuffer blit: the software renderer's scaling blit is slower
+// than drawing the whole scene at full size.
 void GlRenderDevice::State::ResolveScene() {
   if (!drawingScene) return;
   drawingScene = false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(upscale.id);
+  glUniform1i(upscale.U("uScene"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
 }
 
 bool GlRenderDevice::ok(std::string* why) const {
