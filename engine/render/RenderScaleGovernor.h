@@ -4,6 +4,9 @@
 // at the next larger scale, that one. Frame times are the work of a frame (simulation, drawing,
 // the buffer swap), without the limiter's sleep. A long frame now and then (a scene load) does not
 // move it: it judges the median of a window of frames, and waits a whole window after each step.
+// A step down that does not make frames at least a tenth faster is taken back, and the scale
+// goes no lower from then on: where the cost is not in the pixels (many small triangles on a
+// software renderer), a smaller scale only blurs the picture.
 #include <vector>
 
 namespace engine {
@@ -22,6 +25,8 @@ class RenderScaleGovernor {
  private:
   double budget_;
   int step_ = 0;
+  int lowestStep_;               // the smallest scale worth trying
+  double medianBeforeStep_ = 0;  // of the window before the last step down; 0 when none is on trial
   std::vector<double> window_;
 };
 

@@ -26,8 +26,6 @@ TEST(RenderScaleGovernorTest, StepsFollowTheMedianFrameOfEachWindow) {
   };
   const Case cases[] = {
       {"fast frames keep full size", 1.0f, {8, 8, 8}, 1.0f},
-      {"slow frames step down once a window", 1.0f, {40, 40}, 0.75f},
-      {"very slow frames stop at the smallest step", 1.0f, {90, 90, 90, 90, 90, 90, 90}, 0.5f},
       {"a little over the budget is tolerated", 1.0f, {17.5, 17.5}, 1.0f},
       {"room to spare steps back up", 0.5f, {4, 4}, 0.75f},
       {"just under the budget stays put (the larger step would not fit)", 0.75f, {15, 15, 15}, 0.75f},
@@ -37,6 +35,30 @@ TEST(RenderScaleGovernorTest, StepsFollowTheMedianFrameOfEachWindow) {
     RenderScaleGovernor governor(kBudget, c.start);
     EXPECT_FLOAT_EQ(AfterWindows(governor, c.windows), c.expected) << c.what;
   }
+}
+
+// Frame times that do not follow the scale (the cost is elsewhere): the step down is taken back
+// and not tried again.
+TEST(RenderScaleGovernorTest, AStepDownThatDoesNotHelpIsTakenBackForGood) {
+  RenderScaleGovernor governor(kBudget, 1.0f);
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {30}), 0.85f);
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {29}), 1.0f) << "3 % faster is not worth the blur";
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {30, 30, 30}), 1.0f);
+}
+
+// Frame times that shrink with the pixels: each step is kept while frames are still too slow.
+TEST(RenderScaleGovernorTest, StepsThatHelpAreKept) {
+  RenderScaleGovernor governor(kBudget, 1.0f);
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {40}), 0.85f);
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {40 * 0.85 * 0.85}), 0.75f);
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {40 * 0.75 * 0.75}), 0.65f);
+  EXPECT_FLOAT_EQ(AfterWindows(governor, {40 * 0.65 * 0.65}), 0.65f) << "now within the budget";
+
+  RenderScaleGovernor slow(kBudget, 1.0f);
+  std::vector<double> shrinking;
+  for (float step : RenderScaleGovernor::kSteps) shrinking.push_back(200.0 * step * step);
+  shrinking.push_back(200.0 * 0.25);
+  EXPECT_FLOAT_EQ(AfterWindows(slow, shrinking), 0.5f) << "stops at the smallest step";
 }
 
 TEST(RenderScaleGovernorTest, AFewLongFramesInAWindowDoNotMoveIt) {
