@@ -10,6 +10,7 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc)
+find_package(ZLIB REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
@@ -25,7 +26,7 @@ add_library(prickly_deps INTERFACE)
 target_include_directories(prickly_deps INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(prickly_deps INTERFACE
   SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf glm::glm TinyGLTF::TinyGLTF
-  nlohmann_json::nlohmann_json fmt::fmt SQLite::SQLite3 ICU::uc
+  nlohmann_json::nlohmann_json fmt::fmt SQLite::SQLite3 ICU::uc ZLIB::ZLIB
   PkgConfig::STB PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::HTTPLIB
   ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_DetourTileCache_LIBRARY}
   ${RECAST_Recast_LIBRARY} Threads::Threads)

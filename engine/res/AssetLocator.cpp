@@ -38,7 +38,7 @@ std::shared_ptr<const AssetLocator> AssetLocator::Default() {
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
     const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "prickly-roam";
-    if (std::filesystem::is_regular_file(installed / "settings.json", error)) return FromFolders({installed});
+    if (std::filesystem::is_directory(installed, error)) return FromFolders({installed});
   }
   return FromFolders({PRICKLY_GENERATED_ASSETS, PRICKLY_SOURCE_ASSETS});
 }
