@@ -20,13 +20,14 @@ echo "# level_render level 1, LP_NUM_THREADS=2, the smallest render scale"
 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/level_render" 1 "$frames" 0.5 2>/dev/null
 echo "# workload (headless)"
 "$build/bench/workload" ${WORKLOAD:-} 2>/dev/null | grep -E '^(frame_mean_ms|frame_p95_ms|peak_rss_kb)='
-echo "# size as installed"
+echo "# size as installed (cmake --install --strip; bytes in files, in KiB)"
 prefix=$(mktemp -d)
-cmake --install "$build" --prefix "$prefix" >/dev/null
-echo "size_binary_kb=$(du -sk "$prefix/bin" | cut -f1)"
-echo "size_data_kb=$(du -sk "$prefix/share/prickly-roam" | cut -f1)"
-echo "size_level_scenes_kb=$(du -sk "$prefix/share/prickly-roam/scenes" | cut -f1)"
-echo "size_kb=$(du -sk "$prefix" | cut -f1)"
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+kib() { du -sk --apparent-size "$1" | cut -f1; }
+echo "size_binary_kb=$(kib "$prefix/bin")"
+echo "size_data_kb=$(kib "$prefix/share/prickly-roam")"
+echo "size_level_scenes_kb=$(kib "$prefix/share/prickly-roam/scenes")"
+echo "size_kb=$(kib "$prefix")"
 echo "# the installed game from another folder"
 (cd / && "$prefix/bin/prickly-roam" --headless --autoplay 2 --save-dir "$prefix/save" 2>/dev/null | head -1)
 rm -rf "$prefix"
