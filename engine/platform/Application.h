@@ -42,7 +42,8 @@ class Application : public Subsystem {
   double targetFrameSeconds() const { return 1.0 / targetFrameRate_; }
 
   // Where the player's files (the save store) live: on desktops $XDG_DATA_HOME/prickly-roam,
-  // or ~/.local/share/prickly-roam; on phones the app's private files folder. Not created here.
+  // or ~/.local/share/prickly-roam; on phones the app's private files folder; in a browser the
+  // folder the page keeps in its persistent storage. Not created here.
   static std::filesystem::path UserDataFolder();
 
  private:

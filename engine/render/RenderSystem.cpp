@@ -117,7 +117,7 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
 void RenderSystem::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
 
 void RenderSystem::OnPhase(Phase phase) {
-  if (phase == Phase::Render) RenderFrame();
+  if (phase == Phase::Render && drawing_) RenderFrame();
 }
 
 void RenderSystem::RenderFrame() {

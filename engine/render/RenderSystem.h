@@ -37,6 +37,9 @@ class RenderSystem : public Subsystem {
 
   void SetDevice(std::unique_ptr<RenderDevice> device);
   RenderDevice& device() { return *device_; }
+  // Off, frames run for their game state only and draw nothing (a browser page's fast-forward
+  // between the frames it shows). On by default.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
 
   void Register(Camera& item);
   void Unregister(Camera& item);
@@ -67,6 +70,7 @@ class RenderSystem : public Subsystem {
   SceneLighting Lighting(const Camera& camera) const;
 
   std::unique_ptr<RenderDevice> device_;
+  bool drawing_ = true;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Light>> lights_;
   std::vector<Ref<RenderSettings>> settings_;

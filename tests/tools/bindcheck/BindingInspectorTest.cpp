@@ -48,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "'Level/Objects/Canvas/GetPanel/Get' should call ButtonControl.Get, but calls ButtonControl.GetAds"},
         Misbinding{"Prefabs/HelpOnStory", "'Level/Objects/Canvas/Help' should call ButtonControl.Help, but calls Plots.Help"},
         Misbinding{"Prefabs/HomeWithoutStart",
-                   "'Canvas/MainPanel/downPanel/StartGame' should call CanvasControl.StartGame, but calls nothing"}));
+                   "'Canvas/MainPanel/downPanel/StartGame' should call CanvasControl.StartGame, but calls nothing"},
+        Misbinding{"Prefabs/VideoFaceOnSkinButton",
+                   "'Canvas/ShopPanel/bg/unlockBtn/Video' should call ShopController.UnlockBtnOnclick, but calls "
+                   "ShopController.SkinBtnOnclick"},
+        Misbinding{"Prefabs/SkinRewardOnVideo",
+                   "'Canvas/AchievementRewardPanel/get' should call CanvasControl.Get, but calls CanvasControl.GetAdd"},
+        Misbinding{"Prefabs/SignDayUnbound",
+                   "'Canvas/SignPanel/Card/Days/Day7/heart' should call SignIn.SignBtnOnClick, but calls nothing"}));
 
 class ShippedFileTest : public BindingInspectorTest, public ::testing::WithParamInterface<const char*> {};
 
