@@ -23,6 +23,8 @@ foreach(lib Recast Detour DetourCrowd DetourTileCache)
 endforeach()
 
 add_library(prickly_deps INTERFACE)
+# Compressed data files ("<name>.gz", as cmake --install writes them) are read where zlib is linked.
+target_compile_definitions(prickly_deps INTERFACE PRICKLY_HAS_ZLIB=1)
 target_include_directories(prickly_deps INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(prickly_deps INTERFACE
   SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf glm::glm TinyGLTF::TinyGLTF

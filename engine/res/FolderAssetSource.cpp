@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#if PRICKLY_HAS_ZLIB
 #include <zlib.h>
+#endif
 
 namespace engine {
 namespace {
@@ -22,6 +24,7 @@ std::filesystem::path CompressedPath(const std::filesystem::path& path) {
   return path.string() + std::string(kCompressedSuffix);
 }
 
+#if PRICKLY_HAS_ZLIB
 std::optional<std::string> Inflate(const std::filesystem::path& path) {
   gzFile in = gzopen(path.c_str(), "rb");
   if (!in) return std::nullopt;
@@ -37,6 +40,10 @@ std::optional<std::string> Inflate(const std::filesystem::path& path) {
   if (!ok) return std::nullopt;
   return bytes;
 }
+#else
+// A build without zlib (the browser's, which packs its data itself) has no compressed files.
+std::optional<std::string> Inflate(const std::filesystem::path&) { return std::nullopt; }
+#endif
 
 }  // namespace
 
