@@ -13,6 +13,7 @@ find_package(nlohmann_json CONFIG REQUIRED)
 find_package(fmt CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc)
+find_package(ZLIB REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
@@ -40,4 +41,4 @@ set(PRICKLY_ENGINE_PUBLIC_LIBS glm::glm nlohmann_json::nlohmann_json fmt::fmt)
 set(PRICKLY_ENGINE_PRIVATE_LIBS
   SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf PkgConfig::EPOXY PkgConfig::FREETYPE
   TinyGLTF::TinyGLTF PkgConfig::STB PkgConfig::BULLET recast_detour SQLite::SQLite3
-  PkgConfig::HTTPLIB ICU::uc PkgConfig::VORBISFILE PkgConfig::VORBIS Threads::Threads)
+  PkgConfig::HTTPLIB ICU::uc PkgConfig::VORBISFILE PkgConfig::VORBIS ZLIB::ZLIB Threads::Threads)

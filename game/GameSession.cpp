@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -13,6 +14,8 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderScaleGovernor.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
@@ -24,6 +27,7 @@
 #include "game/RegisterGameComponents.h"
 #include "game/ads/SimulatedAds.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/core/SaveKeys.h"
 
 namespace game {
 namespace {
@@ -106,6 +110,8 @@ std::optional<int> GameSession::Start() {
   if (options_.autoplayLevel) {
     autoplay_ = std::make_unique<AutoplayRun>(engine, AutoplayRequestOf(options_), display_.get());
     autoplay_->Begin();
+  } else {
+    StartRenderScale();
   }
   last_ = std::chrono::steady_clock::now();
   return std::nullopt;
@@ -116,6 +122,30 @@ void GameSession::StartFirstScene() {
   firstScene_ = options_.scene.empty() ? engine_->scenes().LoadScene(0) : engine_->scenes().LoadScene(options_.scene);
   // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
   if (!options_.headless) engine_->Get<engine::AudioSystem>().OpenDevice();
+}
+
+// Screenshots draw at full size; --render-scale fixes the scale; otherwise a window starts at the
+// scale the game chose last time on this machine and keeps choosing from the frames it measures.
+void GameSession::StartRenderScale() {
+  if (!display_ || screenshot_) return;
+  auto& renderer = engine_->Get<engine::RenderSystem>();
+  if (options_.renderScale) {
+    renderer.SetRenderScale(float(*options_.renderScale));
+    return;
+  }
+  renderer.SetRenderScale(float(engine::Save().GetInt(keys::kRenderScale, 100)) / 100.0f);
+  renderScale_ = std::make_unique<engine::RenderScaleGovernor>(
+      engine_->Get<engine::Application>().targetFrameSeconds(), renderer.renderScale());
+}
+
+void GameSession::FollowRenderScale() {
+  if (!renderScale_ || !display_) return;
+  auto& renderer = engine_->Get<engine::RenderSystem>();
+  const float scale = renderScale_->AddFrame(display_->lastWorkSeconds());
+  if (scale == renderer.renderScale()) return;
+  engine::log::Info("render scale {:.2f}", scale);
+  renderer.SetRenderScale(scale);
+  engine::Save().SetInt(keys::kRenderScale, int(std::lround(scale * 100.0f)));
 }
 
 bool GameSession::NothingToRun() const {
@@ -157,6 +187,7 @@ bool GameSession::Frame() {
     return false;
   }
   if (display_) display_->Present(!screenshot_);
+  FollowRenderScale();
   tape_.AfterFrame(engine::Time::unscaledTime());
   if (quitAfter_ && engine::Time::unscaledTime() >= *quitAfter_) return false;
   if (NothingToRun() && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {

@@ -14,6 +14,7 @@ namespace engine {
 class AsyncOperation;
 class Display;
 class Engine;
+class RenderScaleGovernor;
 }  // namespace engine
 
 namespace game {
@@ -39,11 +40,14 @@ class GameSession {
  private:
   bool NothingToRun() const;
   void StartFirstScene();
+  void StartRenderScale();
+  void FollowRenderScale();
 
   Options options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<AutoplayRun> autoplay_;
+  std::unique_ptr<engine::RenderScaleGovernor> renderScale_;  // empty: the scale stays as it is
   InputTape tape_;
   std::optional<double> quitAfter_;
   std::shared_ptr<engine::AsyncOperation> firstScene_;

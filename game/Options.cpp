@@ -78,6 +78,14 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
          o.screenshotAt = seconds;
          return std::string();
        }},
+      {"--render-scale",
+       [](Options& o, const std::string& v) {
+         double scale = 0;
+         if (!ParseNumber(v, scale) || scale < 0.5 || scale > 1.0)
+           return std::string("--render-scale takes a number from 0.5 to 1");
+         o.renderScale = scale;
+         return std::string();
+       }},
       {"--quit-after",
        [](Options& o, const std::string& v) {
          double seconds = 0;
@@ -154,6 +162,9 @@ std::string Usage() {
          "                          has finished appearing\n"
          "  --at SECONDS            game time of the screenshot (default 0)\n"
          "  --quit-after SECONDS    exit cleanly after this much game time\n"
+         "  --render-scale S        draw the 3D scene at S (0.5 to 1) of the window's size, the UI\n"
+         "                          at full size (default: chosen from the measured frame time,\n"
+         "                          kept in the save; screenshots draw at 1)\n"
          "  --record FILE           write every pointer and key event with its game time to FILE\n"
          "                          (a JSON array, rewritten each second and at the end)\n"
          "  --replay FILE           play such a file back as the player's input; with --headless\n"

@@ -15,3 +15,9 @@ if(benchmark_FOUND)
   target_link_libraries(physics_bench PRIVATE engine benchmark::benchmark_main)
   set_target_properties(physics_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()
+
+# bench/level_render: a shipped level drawn in a window, frame limiter off (run under xvfb-run).
+add_executable(level_render bench/level_render/main.cpp bench/autoplay/FrameSamples.cpp)
+target_link_libraries(level_render PRIVATE game)
+set_target_properties(level_render PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_dependencies(level_render assets)

@@ -182,6 +182,8 @@ void Display::Present(bool pace) {
   pace = false;  // the browser shows the frame when the animation frame ends, at its own pace
 #endif
   auto now = std::chrono::steady_clock::now();
+  if (lastPresent_.time_since_epoch().count() != 0)
+    lastWorkSeconds_ = std::chrono::duration<double>(now - lastPresent_).count();
   double frameSeconds = Engine::current().Get<Application>().targetFrameSeconds();
   if (pace && lastPresent_.time_since_epoch().count() != 0) {
     // Vsync may be off or ignored (a virtual display): sleep out what the frame has left.

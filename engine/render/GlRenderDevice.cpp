@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -81,7 +82,8 @@ void ApplyBlend(BlendMode blend) {
 }  // namespace
 
 struct GlRenderDevice::State {
-  Program mesh, quad, ui;
+  Program mesh, flatMesh, quad, ui, upscale;
+  GLuint emptyVao = 0;
   std::string error;
   int width = 1, height = 1;
   std::map<std::uint32_t, GpuMesh> meshes;
@@ -89,6 +91,14 @@ struct GlRenderDevice::State {
   GLuint instanceBuffer = 0;
   GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
   SceneLighting lighting;
+  // The reduced-size target of the 3D passes, made on first use and remade when its size changes.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  int sceneWidth = 0, sceneHeight = 0;
+  bool drawingScene = false;  // the 3D passes go to sceneFbo, not yet scaled to the screen
+
+  void FreeSceneTarget();
+  void BindSceneTarget(int w, int h);
+  void ResolveScene();
 
   GLuint TextureFor(const Texture& t);
   void FreeReleased();
@@ -99,6 +109,9 @@ struct GlRenderDevice::State {
 GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   std::string header = isEs ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   s_->mesh.Build(header, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
+  s_->flatMesh.Build(header, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
+  s_->upscale.Build(header, glsl::kUpscaleVertex, glsl::kUpscaleFragment, s_->error);
+  glGenVertexArrays(1, &s_->emptyVao);
   s_->quad.Build(header, glsl::kQuadVertex, glsl::kQuadFragment, s_->error);
   s_->ui.Build(header, glsl::kUiVertex, glsl::kUiFragment, s_->error);
   glGenBuffers(1, &s_->instanceBuffer);
@@ -120,7 +133,66 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteVertexArrays(1, &s_->streamVao);
   glDeleteBuffers(1, &s_->streamVbo);
   glDeleteBuffers(1, &s_->streamIbo);
-  for (Program* p : {&s_->mesh, &s_->quad, &s_->ui}) glDeleteProgram(p->id);
+  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
+  glDeleteVertexArrays(1, &s_->emptyVao);
+  s_->FreeSceneTarget();
+}
+
+void GlRenderDevice::State::FreeSceneTarget() {
+  if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+  if (sceneColor) glDeleteTextures(1, &sceneColor);
+  if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+  sceneFbo = sceneColor = sceneDepth = 0;
+  sceneWidth = sceneHeight = 0;
+}
+
+void GlRenderDevice::State::BindSceneTarget(int w, int h) {
+  if (!sceneFbo || w != sceneWidth || h != sceneHeight) {
+    FreeSceneTarget();
+    glGenTextures(1, &sceneColor);
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    sceneWidth = w, sceneHeight = h;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      log::Warn("render: no reduced-size scene target; drawing at full size");
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      FreeSceneTarget();
+      return;
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glViewport(0, 0, w, h);
+  drawingScene = true;
+}
+
+// Scales the 3D passes up onto the screen (bilinear) so the UI draws over them at full size. A
+// drawn triangle rather than a framebuffer blit: the software renderer's scaling blit is slower
+// than drawing the whole scene at full size.
+void GlRenderDevice::State::ResolveScene() {
+  if (!drawingScene) return;
+  drawingScene = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(upscale.id);
+  glUniform1i(upscale.U("uScene"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glBindVertexArray(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
 }
 
 bool GlRenderDevice::ok(std::string* why) const {
@@ -144,11 +216,16 @@ void GlRenderDevice::State::FreeReleased() {
   }
 }
 
-void GlRenderDevice::BeginFrame(int width, int height) {
+void GlRenderDevice::BeginFrame(int width, int height, float sceneScale) {
   s_->FreeReleased();
   s_->width = width;
   s_->height = height;
+  s_->drawingScene = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
+  const int sceneWidth = std::max(1, int(std::lround(width * sceneScale)));
+  const int sceneHeight = std::max(1, int(std::lround(height * sceneScale)));
+  if (sceneWidth < width || sceneHeight < height) s_->BindSceneTarget(sceneWidth, sceneHeight);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -208,26 +285,30 @@ GpuMesh& GlRenderDevice::State::MeshFor(Mesh& m) {
 void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const SurfaceEffects& effects,
                               const MeshInstance* instances, size_t count) {
   if (count == 0 || mesh.indices.empty()) return;
-  Program& p = s_->mesh;
-  glUseProgram(p.id);
   const SceneLighting& l = s_->lighting;
+  const bool flat = material.blend == BlendMode::Opaque && !material.doubleSided && !material.texture &&
+                    effects.rimStrength == 0.0f && !(l.fogEnd > l.fogStart) && mesh.facesAreUniform();
+  Program& p = flat ? s_->flatMesh : s_->mesh;
+  glUseProgram(p.id);
   glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, &l.viewProjection[0][0]);
   glUniform3fv(p.U("uToLight"), 1, &l.toLight[0]);
   glUniform3fv(p.U("uLightColor"), 1, &l.lightColor[0]);
   glUniform3fv(p.U("uAmbientSky"), 1, &l.ambientSky[0]);
   glUniform3fv(p.U("uAmbientGround"), 1, &l.ambientGround[0]);
-  glUniform3fv(p.U("uFogColor"), 1, &l.fogColor[0]);
-  glUniform1f(p.U("uFogStart"), l.fogStart);
-  glUniform1f(p.U("uFogEnd"), l.fogEnd);
-  glUniform3fv(p.U("uCameraPosition"), 1, &l.cameraPosition[0]);
   glUniform4fv(p.U("uBaseColor"), 1, &material.baseColor[0]);
   glUniform3fv(p.U("uEmissive"), 1, &material.emissive[0]);
-  glUniform1f(p.U("uRimStrength"), effects.rimStrength);
-  glUniform1f(p.U("uRimPower"), effects.rimPower);
-  glUniform1f(p.U("uHasTexture"), material.texture ? 1.0f : 0.0f);
-  glUniform1i(p.U("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, material.texture ? s_->TextureFor(*material.texture) : 0);
+  if (!flat) {
+    glUniform3fv(p.U("uFogColor"), 1, &l.fogColor[0]);
+    glUniform1f(p.U("uFogStart"), l.fogStart);
+    glUniform1f(p.U("uFogEnd"), l.fogEnd);
+    glUniform3fv(p.U("uCameraPosition"), 1, &l.cameraPosition[0]);
+    glUniform1f(p.U("uRimStrength"), effects.rimStrength);
+    glUniform1f(p.U("uRimPower"), effects.rimPower);
+    glUniform1f(p.U("uHasTexture"), material.texture ? 1.0f : 0.0f);
+    glUniform1i(p.U("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, material.texture ? s_->TextureFor(*material.texture) : 0);
+  }
   ApplyBlend(material.blend);
   if (material.doubleSided) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
@@ -272,6 +353,7 @@ void GlRenderDevice::DrawQuads(const std::vector<QuadVertex>& vertices, const Te
 }
 
 void GlRenderDevice::DrawUi(const UiMesh& mesh) {
+  s_->ResolveScene();
   if (mesh.indices.empty()) return;
   Program& p = s_->ui;
   glUseProgram(p.id);
@@ -325,7 +407,10 @@ GLuint GlRenderDevice::State::TextureFor(const Texture& t) {
   return id;
 }
 
-void GlRenderDevice::EndFrame() { glBindVertexArray(0); }
+void GlRenderDevice::EndFrame() {
+  s_->ResolveScene();
+  glBindVertexArray(0);
+}
 
 bool GlRenderDevice::ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
   width = s_->width;

@@ -17,7 +17,7 @@ class GlRenderDevice final : public RenderDevice {
   bool ok(std::string* why = nullptr) const;
 
   const char* name() const override { return "opengl"; }
-  void BeginFrame(int width, int height) override;
+  void BeginFrame(int width, int height, float sceneScale) override;
   void Clear(const glm::vec4* color, bool depth) override;
   void SetLighting(const SceneLighting& lighting) override;
   void DrawMesh(Mesh& mesh, const Material& material, const SurfaceEffects& effects,

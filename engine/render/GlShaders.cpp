@@ -74,6 +74,64 @@ void main() {
 }
 )";
 
+// The same lighting for the common case of an opaque, one-sided, untextured surface without rim
+// or fog whose every triangle has one normal and one colour at all three corners (flat-shaded
+// low-poly models): the colour is then the same all over the triangle, so it is worked out once
+// per corner instead of once per pixel. Identical to the per-pixel result above for such faces.
+const char* const kFlatMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec4 uBaseColor;
+uniform vec3 uEmissive;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+flat out vec4 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vec4 base = uBaseColor * aColor * aTint;
+  vec3 n = normalize(mat3(model) * aNormal);
+  float diffuse = max(dot(n, uToLight) * 0.75 + 0.25, 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 color = base.rgb * (ambient + uLightColor * diffuse) + uEmissive;
+  vColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), clamp(base.a, 0.0, 1.0));
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kFlatMeshFragment = R"(
+flat in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// The 3D passes drawn at a reduced size, stretched over the whole screen by one triangle that
+// covers it (corners from the vertex number, no vertex data).
+const char* const kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 const char* const kQuadVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;

@@ -5,6 +5,10 @@ namespace engine::glsl {
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kFlatMeshVertex;
+extern const char* const kFlatMeshFragment;
+extern const char* const kUpscaleVertex;
+extern const char* const kUpscaleFragment;
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
 extern const char* const kUiVertex;

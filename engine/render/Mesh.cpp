@@ -13,4 +13,26 @@ Bounds Mesh::bounds() const {
   return bounds_;
 }
 
+bool Mesh::facesAreUniform() const {
+  if (uniformVersion_ == version_) return facesAreUniform_;
+  facesAreUniform_ = true;
+  for (size_t t = 0; t + 2 < indices.size() && facesAreUniform_; t += 3) {
+    const MeshVertex& a = vertices[indices[t]];
+    for (size_t c = 1; c < 3; ++c) {
+      const MeshVertex& b = vertices[indices[t + c]];
+      if (b.normal != a.normal || b.color != a.color) facesAreUniform_ = false;
+    }
+  }
+  uniformVersion_ = version_;
+  return facesAreUniform_;
+}
+
+const std::vector<MeshDetailLevel>& Mesh::detailLevels() const {
+  if (detailVersion_ != version_) {
+    detailLevels_ = BuildDetailLevels(*this);
+    detailVersion_ = version_;
+  }
+  return detailLevels_;
+}
+
 }  // namespace engine

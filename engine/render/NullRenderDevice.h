@@ -12,7 +12,7 @@ class NullRenderDevice final : public RenderDevice {
   };
 
   const char* name() const override { return "null"; }
-  void BeginFrame(int, int) override { counts_ = {}; }
+  void BeginFrame(int, int, float) override { counts_ = {}; }
   void Clear(const glm::vec4*, bool) override {}
   void SetLighting(const SceneLighting&) override {}
   void DrawMesh(Mesh&, const Material&, const SurfaceEffects&, const MeshInstance*, size_t count) override {

@@ -1,7 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/render/BlobShadow.h"
@@ -58,6 +60,14 @@ struct BatchKey {
   }
 };
 
+// The copies of one batch, and how near the nearest of them is: opaque batches draw nearest
+// first, so the depth test turns away the hidden pixels of those behind before they are shaded.
+struct Batch {
+  std::vector<MeshInstance> instances;
+  float nearest = std::numeric_limits<float>::max();
+};
+
+
 // A blended thing drawn in the far-to-near pass: one mesh part or one particle system.
 struct BlendedItem {
   float distance;
@@ -104,6 +114,8 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
   device_ = device ? std::move(device) : std::make_unique<NullRenderDevice>();
 }
 
+void RenderSystem::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f); }
+
 void RenderSystem::OnPhase(Phase phase) {
   if (phase == Phase::Render && drawing_) RenderFrame();
 }
@@ -111,7 +123,7 @@ void RenderSystem::OnPhase(Phase phase) {
 void RenderSystem::RenderFrame() {
   stats_ = {};
   const Screen& screen = Engine::current().Get<Screen>();
-  device_->BeginFrame(screen.width(), screen.height());
+  device_->BeginFrame(screen.width(), screen.height(), renderScale_);
   std::vector<Camera*> cameras;
   for (auto& c : cameras_)
     if (c && c->isActiveAndEnabled()) cameras.push_back(c.get());
@@ -127,6 +139,7 @@ void RenderSystem::RenderFrame() {
     device_->DrawUi(uiMesh_);
     stats_.drawCalls += uiMesh_.runs.size();
     stats_.uiTriangles = uiMesh_.indices.size() / 3;
+    stats_.triangles += stats_.uiTriangles;
   }
   device_->EndFrame();
 }
@@ -172,7 +185,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
   Frustum frustum(lighting.viewProjection);
   glm::vec3 eye = lighting.cameraPosition;
 
-  std::map<BatchKey, std::vector<MeshInstance>> opaque;
+  std::map<BatchKey, Batch> opaque;
+  const float pixelsPerUnitAtOne =
+      float(Engine::current().Get<Screen>().height()) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
   std::vector<BlendedItem> blended;
   for (auto& ref : meshes_) {
     MeshRenderer* r = ref.get();
@@ -198,15 +213,28 @@ void RenderSystem::RenderCamera(Camera& camera) {
           else if (item.material.blend == BlendMode::Opaque) item.material.blend = BlendMode::Alpha;
           blended.push_back(std::move(item));
         } else {
-          opaque[{part.mesh.get(), &material, r->rimStrength, r->rimPower}].push_back({world, r->color});
+          const float scale = MaxScale(world);
+          const float distance = glm::length(center - eye);
+          Mesh* mesh = &MeshForDistance(*part.mesh, distance, scale, pixelsPerUnitAtOne);
+          Batch& batch = opaque[{mesh, &material, r->rimStrength, r->rimPower}];
+          batch.instances.push_back({world, r->color});
+          batch.nearest = std::min(batch.nearest, std::max(distance - b.radius() * scale, 0.0f));
         }
       }
     }
   }
-  for (auto& [key, instances] : opaque) {
+  std::vector<std::pair<const BatchKey*, Batch*>> nearFirst;
+  nearFirst.reserve(opaque.size());
+  for (auto& [key, batch] : opaque) nearFirst.emplace_back(&key, &batch);
+  std::stable_sort(nearFirst.begin(), nearFirst.end(),
+                   [](const auto& a, const auto& b) { return a.second->nearest < b.second->nearest; });
+  for (auto [keyPointer, batch] : nearFirst) {
+    const BatchKey& key = *keyPointer;
+    std::vector<MeshInstance>& instances = batch->instances;
     device_->DrawMesh(*key.mesh, *key.material, {key.rimStrength, key.rimPower}, instances.data(), instances.size());
     ++stats_.drawCalls;
     stats_.meshInstances += instances.size();
+    stats_.triangles += key.mesh->indices.size() / 3 * instances.size();
   }
 
   std::vector<QuadVertex> quads;
@@ -216,6 +244,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     TintShadows(quads);
     device_->DrawQuads(quads, SoftDotTexture().get(), BlendMode::Alpha);
     ++stats_.drawCalls;
+    stats_.triangles += quads.size() / 2;
   }
 
   for (auto& p : particles_)
@@ -228,10 +257,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
       quads.clear();
       item.particles->AppendQuads(quads, right, up);
       stats_.particles += quads.size() / 4;
+      stats_.triangles += quads.size() / 2;
       device_->DrawQuads(quads, item.particles->texture(), item.particles->additive ? BlendMode::Additive : BlendMode::Alpha);
     } else {
       device_->DrawMesh(*item.mesh, item.material, item.effects, &item.instance, 1);
       ++stats_.meshInstances;
+      stats_.triangles += item.mesh->indices.size() / 3;
     }
     ++stats_.drawCalls;
   }

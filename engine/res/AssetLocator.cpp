@@ -31,7 +31,15 @@ std::shared_ptr<const AssetLocator> AssetLocator::FromFolders(const std::vector<
   return std::make_shared<AssetLocator>(std::move(roots));
 }
 
+// An installed game keeps its data in <prefix>/share/prickly-roam beside <prefix>/bin; a game run
+// from its build folder reads the build's generated assets and the checkout's own.
 std::shared_ptr<const AssetLocator> AssetLocator::Default() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path installed = executable.parent_path().parent_path() / "share" / "prickly-roam";
+    if (std::filesystem::is_directory(installed, error)) return FromFolders({installed});
+  }
   return FromFolders({PRICKLY_GENERATED_ASSETS, PRICKLY_SOURCE_ASSETS});
 }
 

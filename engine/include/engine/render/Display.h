@@ -31,6 +31,9 @@ class Display {
   bool PumpEvents();
   // Shows the frame; with pace, waits out the rest of the frame's time.
   void Present(bool pace = true);
+  // The last frame's work: from the end of the Present before it to its buffer swap (the pacing
+  // sleep left out); 0 before the second frame.
+  double lastWorkSeconds() const { return lastWorkSeconds_; }
   bool SaveScreenshot(const std::string& file, std::string& error);
 
  private:
@@ -41,6 +44,7 @@ class Display {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::chrono::steady_clock::time_point lastPresent_{};
+  double lastWorkSeconds_ = 0.0;
 };
 
 }  // namespace engine

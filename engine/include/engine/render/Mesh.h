@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/DeviceResource.h"
+#include "engine/render/MeshDetail.h"
 
 namespace engine {
 
@@ -30,6 +31,11 @@ class Mesh : public DeviceResource {
 
   // Cached per version: the renderer asks for every part every frame. Call Touch() after editing.
   Bounds bounds() const;
+  // True when every triangle has one normal and one colour at all three corners (flat shading),
+  // so its lit colour is the same all over it. Cached per version.
+  bool facesAreUniform() const;
+  // Coarser copies for drawing far away (see MeshDetail.h), made on first use, per version.
+  const std::vector<MeshDetailLevel>& detailLevels() const;
   void Touch() { ++version_; }
   std::uint64_t version() const { return version_; }
 
@@ -37,6 +43,10 @@ class Mesh : public DeviceResource {
   std::uint64_t version_ = 1;
   mutable std::uint64_t boundsVersion_ = 0;
   mutable Bounds bounds_;
+  mutable std::uint64_t detailVersion_ = 0;
+  mutable std::uint64_t uniformVersion_ = 0;
+  mutable bool facesAreUniform_ = false;
+  mutable std::vector<MeshDetailLevel> detailLevels_;
 };
 
 }  // namespace engine

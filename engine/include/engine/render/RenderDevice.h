@@ -52,7 +52,10 @@ class RenderDevice {
   virtual ~RenderDevice() = default;
   virtual const char* name() const = 0;
 
-  virtual void BeginFrame(int width, int height) = 0;
+  // sceneScale (0, 1] is the fraction of width and height at which the 3D passes (clears, meshes,
+  // quads) draw; the device scales them up to the screen before the UI, which always draws at the
+  // full size.
+  virtual void BeginFrame(int width, int height, float sceneScale) = 0;
   // Clears colour (sRGB) when given, and depth when asked.
   virtual void Clear(const glm::vec4* color, bool depth) = 0;
   virtual void SetLighting(const SceneLighting& lighting) = 0;

@@ -27,6 +27,7 @@ struct FrameStats {
   size_t culled = 0;
   size_t particles = 0;
   size_t uiTriangles = 0;
+  size_t triangles = 0;  // every triangle sent to the device, UI included
 };
 
 class RenderSystem : public Subsystem {
@@ -58,6 +59,12 @@ class RenderSystem : public Subsystem {
   void RenderFrame();
   const FrameStats& stats() const { return stats_; }
 
+  // The fraction of the screen's width and height at which the 3D scene is drawn (the UI always
+  // draws at full size); clamped to [kMinRenderScale, 1].
+  static constexpr float kMinRenderScale = 0.5f;
+  float renderScale() const { return renderScale_; }
+  void SetRenderScale(float scale);
+
  private:
   void RenderCamera(Camera& camera);
   SceneLighting Lighting(const Camera& camera) const;
@@ -74,6 +81,7 @@ class RenderSystem : public Subsystem {
   std::vector<Ref<BlobShadow>> shadows_;
   UiMesh uiMesh_;
   FrameStats stats_;
+  float renderScale_ = 1.0f;
 };
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class AssetSource {
   // The names (not paths) of the files directly inside folder ("" is the root); empty when the
   // folder does not exist.
   virtual std::vector<std::string> FileNames(const std::string& folder) const = 0;
-  // The file's bytes exactly as stored; nullopt when it cannot be read.
+  // The file's bytes (inflated, where the root keeps it compressed); nullopt when it cannot be
+  // read.
   virtual std::optional<std::string> Read(const std::string& file) const = 0;
   // Where the files come from, for messages ("/home/me/game/assets").
   virtual std::string Describe() const = 0;

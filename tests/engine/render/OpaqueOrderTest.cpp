@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine::testing {
+namespace {
+
+// Keeps where the first copy of each opaque draw stands, in the order the renderer drew them.
+class RecordingDevice final : public RenderDevice {
+ public:
+  std::vector<glm::vec3>* drawn;
+  explicit RecordingDevice(std::vector<glm::vec3>* out) : drawn(out) {}
+  const char* name() const override { return "recording"; }
+  void BeginFrame(int, int, float) override { drawn->clear(); }
+  void Clear(const glm::vec4*, bool) override {}
+  void SetLighting(const SceneLighting&) override {}
+  void DrawMesh(Mesh&, const Material& material, const SurfaceEffects&, const MeshInstance* instances,
+                size_t) override {
+    if (material.blend == BlendMode::Opaque) drawn->push_back(glm::vec3(instances[0].model[3]));
+  }
+  void DrawQuads(const std::vector<QuadVertex>&, const Texture*, BlendMode) override {}
+  void DrawUi(const UiMesh&) override {}
+  void EndFrame() override {}
+  bool ReadPixels(int&, int&, std::vector<std::uint8_t>&) override { return false; }
+};
+
+// Opaque batches draw nearest first, so the depth test turns away what lies behind them before
+// it is shaded; the order must follow the camera, not the order things were made in.
+TEST(OpaqueOrderTest, BatchesDrawNearestFirstFromWhereverTheCameraLooks) {
+  Engine engine;
+  std::vector<glm::vec3> drawn;
+  engine.Get<RenderSystem>().SetDevice(std::make_unique<RecordingDevice>(&drawn));
+  GameObject* eye = GameObject::Create("Eye");
+  eye->tag = Camera::kMainCameraTag;
+  eye->AddComponent<Camera>();
+  // Three models (three batches) in a row along z.
+  const char* models[] = {"Primitives/Cube", "Primitives/Sphere", "Primitives/Plane"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* thing = GameObject::Create("Thing");
+    thing->transform().localPosition = {0, 0, 10.0f + 10.0f * float(i)};
+    thing->AddComponent<MeshRenderer>()->model = models[i];
+  }
+  struct View {
+    float z;
+    glm::vec3 lookAt;
+    std::vector<float> order;  // z of the things, as drawn
+  };
+  for (const View& view : {View{0, {0, 0, 20}, {10, 20, 30}}, View{40, {0, 0, 20}, {30, 20, 10}}}) {
+    eye->transform().localPosition = {0, 2, view.z};
+    eye->transform().LookAt(view.lookAt);
+    engine.RunFrames(1);
+    ASSERT_EQ(drawn.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(drawn[i].z, view.order[i]) << "camera at z " << view.z << ", draw " << i;
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
