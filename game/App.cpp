@@ -20,14 +20,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/input/Input.h"
+#include "game/FrameClock.h"
+#include "game/IdleRedraw.h"
 #include "game/InputTape.h"
+#include "game/core/ComfortSettings.h"
 #include "game/RegisterGameComponents.h"
 #include "game/ads/SimulatedAds.h"
 
 namespace game {
 namespace {
 
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 // With nothing to show, the game still opens and runs this long before it closes by itself.
 constexpr double kIdleSecondsBeforeExit = 1.0;
 // A headless replay goes on this long after its last event, so what that event started is saved.
@@ -58,8 +60,10 @@ int RunGame(const Options& options) {
   engine::RegisterEngineComponents();
   RegisterGameComponents();
   engine::Engine engine;
-  engine::Save().Open(options.saveDir.empty() ? engine::Application::UserDataFolder()
-                                              : std::filesystem::path(options.saveDir));
+  const std::filesystem::path dataFolder =
+      options.saveDir.empty() ? engine::Application::UserDataFolder() : std::filesystem::path(options.saveDir);
+  engine::Save().Open(dataFolder);
+  engine.Get<ComfortSettings>().Open(dataFolder);
   engine.Get<engine::SystemLanguage>().SetOverride(options.language);
   if (auto now = engine::WallClock::ParseIso(options.now)) engine.Get<engine::WallClock>().SetNow(*now);
   if (!options.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options.adConfigUrl);
@@ -101,17 +105,15 @@ int RunGame(const Options& options) {
   }
   if (options.autoplayLevel) return AutoplayRun(engine, AutoplayRequestOf(options), display.get()).Run();
 
-  auto last = std::chrono::steady_clock::now();
+  FrameClock clock(options.headless || screenshot);
+  IdleRedraw idle;
   bool shotFailed = false;
   while (!engine.quitRequested()) {
     if (display && !display->PumpEvents()) break;
-    double frameSeconds = kHeadlessFrameSeconds;
-    if (!options.headless && !screenshot) {
-      auto now = std::chrono::steady_clock::now();
-      frameSeconds = std::chrono::duration<double>(now - last).count();
-      last = now;
-    }
-    engine.Frame(frameSeconds);
+    // A screenshot needs the frame it takes drawn.
+    const bool drawn = screenshot || idle.BeforeFrame(engine);
+    engine.SetRenderEnabled(drawn);
+    engine.Frame(clock.Next());
     if (screenshot && engine::Time::time() >= *options.screenshotAt - 1e-9) {
       std::string error;
       if (!display->SaveScreenshot(options.screenshotFile, error)) {
@@ -120,7 +122,8 @@ int RunGame(const Options& options) {
       }
       break;
     }
-    if (display) display->Present(!screenshot);
+    if (display && drawn) display->Present(!screenshot);
+    else if (display) display->WaitForNextFrame();
     tape.AfterFrame(engine::Time::unscaledTime());
     if (quitAfter && engine::Time::unscaledTime() >= *quitAfter) break;
     if (NothingToRun(engine) && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {

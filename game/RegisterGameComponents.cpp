@@ -19,6 +19,7 @@
 #include "game/home/SignInBtn.h"
 #include "game/home/UpgradeControl.h"
 #include "game/level/ButtonControl.h"
+#include "game/level/FocusPause.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
 #include "game/level/CurrentQuest.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents() {
   registry.Register<FollowCamera>("FollowCamera");
   registry.Register<CameraControl>("CameraControl");
   registry.Register<ButtonControl>("ButtonControl");
+  registry.Register<FocusPause>("FocusPause");
   registry.Register<Projectile>("Projectile");
   registry.Register<Enemy>("Enemy");
   registry.Register<EnemyControl>("EnemyControl");

@@ -166,11 +166,11 @@ void EventSystem::Up(const PointerInput& input) {
 
   GameObject* press = e.pointerPress.get();
   Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-  if (press && e.eligibleForClick && FindHandler<PointerClickHandler>(hit) == press)
+  if (press && e.eligibleForClick && !input.cancelled && FindHandler<PointerClickHandler>(hit) == press)
     Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
   if (e.dragging) Execute<EndDragHandler>(e.pointerDrag.get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
   if (input.pointerId != PointerInput::kMousePointer) hover_.erase(input.pointerId);
-  if (t.worldTap && !hit) TapWorld(input.position);
+  if (t.worldTap && !hit && !input.cancelled) TapWorld(input.position);
 }
 
 void EventSystem::TapWorld(const glm::vec2& position) {
