@@ -20,6 +20,7 @@
 #include "game/home/UpgradeControl.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/FocusPause.h"
+#include "game/story/KeyboardHint.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
 #include "game/level/CurrentQuest.h"
@@ -70,6 +71,7 @@ void RegisterGameComponents() {
   registry.Register<CameraControl>("CameraControl");
   registry.Register<ButtonControl>("ButtonControl");
   registry.Register<FocusPause>("FocusPause");
+  registry.Register<KeyboardHint>("KeyboardHint");
   registry.Register<Projectile>("Projectile");
   registry.Register<Enemy>("Enemy");
   registry.Register<EnemyControl>("EnemyControl");

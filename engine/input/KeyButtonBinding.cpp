@@ -42,8 +42,9 @@ bool KeyButtonBinding::Uncovered() {
   if (!onlyWhenUncovered) return true;
   auto* rt = gameObject().GetComponent<RectTransform>();
   if (!rt) return true;
+  // Nothing catching at the centre means the control is not there to press (slid off screen).
   std::vector<UiHit> hits = Engine::current().Get<EventSystem>().RaycastAll(rt->ScreenCenter());
-  if (hits.empty()) return true;
+  if (hits.empty()) return false;
   GameObject* top = hits.front().gameObject;
   return top == &gameObject() || (top && top->IsChildOf(gameObject()));
 }

@@ -29,6 +29,7 @@ void KeyJoystickBinding::Reflect(Reflector& r) {
   r.Field("useLeftStick", useLeftStick);
   r.Field("deadZone", deadZone);
   r.Field("radius", radius);
+  r.Field("radiusFromParent", radiusFromParent);
 }
 
 glm::vec2 KeyJoystickBinding::HeldDirection() const {
@@ -59,9 +60,11 @@ void KeyJoystickBinding::Update() {
     active_ = true;
   }
   float reach = radius;
-  if (reach <= 0 && rt) {
+  RectTransform* measured = rt;
+  if (radiusFromParent && gameObject().parent()) measured = gameObject().parent()->GetComponent<RectTransform>();
+  if (reach <= 0 && measured) {
     auto* canvas = gameObject().GetComponentInParent<Canvas>();
-    reach = rt->rect().size.x * 0.5f * (canvas ? canvas->scaleFactor() : 1.0f);
+    reach = measured->rect().size.x * 0.5f * (canvas ? canvas->scaleFactor() : 1.0f);
   }
   glm::vec2 target = center_ + direction * reach;
   if (target == last_) return;

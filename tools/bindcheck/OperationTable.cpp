@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/input/KeyButtonBinding.h"
+#include "engine/input/KeyJoystickBinding.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,6 +32,7 @@ bool IsJudged(const engine::GameObject& root) {
 constexpr ExpectedBinding kExpectedBindings[] = {
     // The level's HUD.
     {"Level", "Objects/Canvas/Set Up", "ButtonControl.SetUp"},
+    {"Level", "PauseCanvas/Cover", "FocusPause.Resume"},
     {"Level", "Objects/Canvas/Help", "ButtonControl.Help"},
     {"Level", "Objects/Canvas/Quest/Close", "ButtonControl.CurrentQuest"},
     {"Level", "Objects/Canvas/QuestClosed", "ButtonControl.CurrentQuestClose"},
@@ -80,6 +85,24 @@ constexpr ExpectedBinding kExpectedBindings[] = {
     {"Canvas", "AddHeartPanel/Card/Close", "CanvasControl.AddClose"},
 };
 
+constexpr ExpectedKey kExpectedKeys[] = {
+    // Playing from a keyboard: moving, fighting, the settings and the help.
+    {"Level", "Objects/Canvas/ForwardRocker/Core", "w"},
+    {"Level", "Objects/Canvas/Attack", "space"},
+    {"Level", "Objects/Canvas/ShieldButton", "left shift"},
+    {"Level", "Objects/Canvas/Set Up", "p"},
+    {"Level", "Objects/Canvas/Help", "h"},
+    // Enter takes the obvious way on every panel.
+    {"Level", "Objects/Canvas/SetUpPanel/Card/Resume", "return"},
+    {"Level", "Objects/Canvas/WinPanel/Victory/Next", "return"},
+    {"Level", "Objects/Canvas/LosePanel/Victory/Home", "return"},
+    {"Level", "Objects/Canvas/GetPanel/Get", "return"},
+    {"Level", "StoryPanel/HelpCanvas/HelpPanel/Page/Close", "return"},
+    {"Level", "PauseCanvas/Cover", "return"},
+    // The hub's way into the game.
+    {"Canvas", "MainPanel/downPanel/StartGame", "return"},
+};
+
 template <class... Args>
 void Collect(const engine::UiEvent<Args...>& event, std::vector<std::string>& out) {
   for (size_t i = 0; i < event.operations.size(); ++i)
@@ -96,6 +119,17 @@ std::string Listed(const std::vector<std::string>& bindings) {
 }  // namespace
 
 std::span<const ExpectedBinding> OperationTable::Rows() { return kExpectedBindings; }
+std::span<const ExpectedKey> OperationTable::KeyRows() { return kExpectedKeys; }
+
+bool OperationTable::AnswersKey(const engine::GameObject& object, std::string_view key) {
+  auto lists = [&](const std::vector<std::string>& keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+  for (auto* binding : object.GetComponents<engine::KeyButtonBinding>())
+    if (lists(binding->keys)) return true;
+  for (auto* binding : object.GetComponents<engine::KeyJoystickBinding>())
+    if (lists(binding->upKeys) || lists(binding->downKeys) || lists(binding->leftKeys) || lists(binding->rightKeys))
+      return true;
+  return false;
+}
 
 std::vector<std::string> OperationTable::BindingsOf(const engine::GameObject& object) {
   std::vector<std::string> bindings;
@@ -105,9 +139,10 @@ std::vector<std::string> OperationTable::BindingsOf(const engine::GameObject& ob
   return bindings;
 }
 
-std::vector<std::string> OperationTable::Faults(const engine::GameObject& root) { return Faults(root, Rows()); }
+std::vector<std::string> OperationTable::Faults(const engine::GameObject& root) { return Faults(root, Rows(), KeyRows()); }
 
-std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows) {
+std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows,
+                                                std::span<const ExpectedKey> keyRows) {
   std::vector<std::string> faults;
   if (!IsJudged(root)) return faults;
   for (const ExpectedBinding& row : rows) {
@@ -120,6 +155,16 @@ std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, 
     const std::vector<std::string> bound = BindingsOf(*control);
     if (bound.size() != 1 || bound.front() != row.binding)
       faults.push_back(fmt::format("'{}/{}' should call {}, but calls {}", row.root, row.path, row.binding, Listed(bound)));
+  }
+  for (const ExpectedKey& row : keyRows) {
+    if (row.root != root.name) continue;
+    const engine::GameObject* control = root.FindChild(row.path);
+    if (!control) {
+      faults.push_back(fmt::format("'{}/{}' should answer the key '{}', but there is no such object", row.root, row.path, row.key));
+      continue;
+    }
+    if (!AnswersKey(*control, row.key))
+      faults.push_back(fmt::format("'{}/{}' should answer the key '{}', but no key binding there lists it", row.root, row.path, row.key));
   }
   return faults;
 }

@@ -372,6 +372,32 @@ TEST_F(ControlsTest, ACancelledFingerLetsGoOfWhatItHeldAndClicksNothing) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ControlsTest, AKeyPressThatHidesItsOwnControlEndsCleanly) {
+  // A dialogue that closes on the press of the key bound to it: hiding it lets go of the key's
+  // pointer from inside the press (an address sanitizer run shows any use of the freed record).
+  GameObject* dialogue = Panel("Dialogue", {0, 0}, {1600, 800});
+  dialogue->AddComponent<KeyButtonBinding>()->keys = {"space"};
+  struct ClosesOnPress : Component, PointerDownHandler {
+    int presses = 0;
+    void OnPointerDown(PointerEventData&) override {
+      ++presses;
+      gameObject().SetActive(false);
+    }
+  };
+  auto* closes = dialogue->AddComponent<ClosesOnPress>();
+  auto& input = engine.Get<Input>();
+  input.QueueKey("space", true);
+  input.QueueKey("space", false);
+  Frame();
+  EXPECT_EQ(closes->presses, 1);
+  EXPECT_FALSE(dialogue->activeSelf());
+  EXPECT_EQ(engine.Get<EventSystem>().pointer(-1000), nullptr);
+  dialogue->SetActive(true);
+  input.QueueKey("space", true);
+  Frame();
+  EXPECT_EQ(closes->presses, 2) << "it answers the key again once shown";
+}
+
 TEST_F(ControlsTest, EscapeIsTheBackButton) {
   auto& input = engine.Get<Input>();
   engine.Get<Application>().SetBackButtonHandler([] {});  // stay in the game

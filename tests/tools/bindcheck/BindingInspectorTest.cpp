@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "'Level/Objects/Canvas/GetPanel/Get' should call ButtonControl.Get, but calls ButtonControl.GetAds"},
         Misbinding{"Prefabs/HelpOnStory", "'Level/Objects/Canvas/Help' should call ButtonControl.Help, but calls Plots.Help"},
         Misbinding{"Prefabs/HomeWithoutStart",
-                   "'Canvas/MainPanel/downPanel/StartGame' should call CanvasControl.StartGame, but calls nothing"}));
+                   "'Canvas/MainPanel/downPanel/StartGame' should call CanvasControl.StartGame, but calls nothing"},
+        Misbinding{"Prefabs/AttackWithoutSpace",
+                   "'Level/Objects/Canvas/Attack' should answer the key 'space', but no key binding there lists it"}));
 
 class ShippedFileTest : public BindingInspectorTest, public ::testing::WithParamInterface<const char*> {};
 
