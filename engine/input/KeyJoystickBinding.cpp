@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/DeadZone.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyButtonBinding.h"
 #include "engine/scene/Engine.h"
@@ -37,8 +38,7 @@ glm::vec2 KeyJoystickBinding::HeldDirection() const {
   glm::vec2 d(float(AnyHeld(input, rightKeys)) - float(AnyHeld(input, leftKeys)),
               float(AnyHeld(input, upKeys)) - float(AnyHeld(input, downKeys)));
   if (useLeftStick) {
-    glm::vec2 stick(input.GetPadAxis("leftx"), -input.GetPadAxis("lefty"));
-    if (glm::length(stick) > deadZone) d += stick;
+    d += ApplyDeadZone(glm::vec2(input.GetPadAxis("leftx"), -input.GetPadAxis("lefty")), deadZone);
   }
   float length = glm::length(d);
   return length > 1.0f ? d / length : d;

@@ -20,7 +20,8 @@ class KeyJoystickBinding : public Component {
   std::vector<std::string> leftKeys{"a", "left"};
   std::vector<std::string> rightKeys{"d", "right"};
   bool useLeftStick = true;
-  float deadZone = 0.25f;
+  // Of the stick's travel; the rest is stretched back over the whole reach.
+  float deadZone = 0.12f;
   float radius = 0.0f;
   // Measure the reach on the parent's rectangle instead (a knob inside its joystick's base).
   bool radiusFromParent = false;
