@@ -21,6 +21,8 @@
 #include "game/level/ButtonControl.h"
 #include "game/level/FocusPause.h"
 #include "game/story/KeyboardHint.h"
+#include "game/shell/ComfortLayout.h"
+#include "game/shell/ComfortPanel.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
 #include "game/level/CurrentQuest.h"
@@ -72,6 +74,8 @@ void RegisterGameComponents() {
   registry.Register<ButtonControl>("ButtonControl");
   registry.Register<FocusPause>("FocusPause");
   registry.Register<KeyboardHint>("KeyboardHint");
+  registry.Register<ComfortLayout>("ComfortLayout");
+  registry.Register<ComfortPanel>("ComfortPanel");
   registry.Register<Projectile>("Projectile");
   registry.Register<Enemy>("Enemy");
   registry.Register<EnemyControl>("EnemyControl");
