@@ -11,6 +11,7 @@
 // Layout options (the device settings of a player, and the screen of a phone):
 //   --left-handed  --ui-scale PERCENT  --margin-dp DP  --dpi DPI  --cutout LEFT,TOP,RIGHT,BOTTOM
 //   --draw-safe-area  (tints the strips the controls keep out of)
+//   --fullscreen      (the window takes the whole virtual screen, for a phone-shaped one)
 // The save is in memory; advertisements never fill, so no card covers a shot.
 #include <cstdio>
 #include <cstdlib>
@@ -137,7 +138,7 @@ void DrawSafeArea(engine::Engine& engine) {
 
 int main(int argc, char** argv) {
   std::string what = "enemy-bar", out;
-  bool leftHanded = false, drawSafeArea = false;
+  bool leftHanded = false, drawSafeArea = false, fullscreen = false;
   int uiScale = game::ComfortSettings::kDefaultUiScale, marginDp = 0;
   float dpi = 0;
   engine::ScreenInsets cutout;
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool more = i + 1 < argc;
     if (arg == "--left-handed") leftHanded = true;
+    else if (arg == "--fullscreen") fullscreen = true;
     else if (arg == "--draw-safe-area") drawSafeArea = true;
     else if (arg == "--shot" && more) what = argv[++i];
     else if (arg == "--out" && more) out = argv[++i];
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
   game::RegisterGameComponents();
   engine::Engine engine;
   std::string error;
-  auto display = engine::Display::Open({}, error);
+  auto display = engine::Display::Open({fullscreen}, error);
   if (!display) {
     std::fprintf(stderr, "level_shots: %s\n", error.c_str());
     return 1;
