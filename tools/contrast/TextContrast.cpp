@@ -12,7 +12,7 @@ namespace {
 constexpr float kTextDistance = 28;
 constexpr float kHaloDistance = 90;
 constexpr int kMinGlyphHeight = 9, kMaxGlyphHeight = 140, kMinGlyphPixels = 10;
-constexpr int kMinGlyphsInALine = 3;
+constexpr int kMinGlyphsInALine = 4;
 constexpr size_t kMinBackgroundPixels = 24;
 
 float Distance(const Rgb& a, const Rgb& b) {
@@ -116,9 +116,15 @@ bool ParseColour(const std::string& text, Rgb& out) {
 std::vector<TextLine> FindTextLines(const Image& image, const std::vector<std::string>& colours) {
   std::vector<TextLine> found;
   const int w = image.width, h = image.height;
+  std::vector<Rgb> searched;
   for (const std::string& name : colours) {
     Rgb colour;
     if (!ParseColour(name, colour)) continue;
+    // Colours this alike find the same pixels: the first one stands for them.
+    bool alike = false;
+    for (const Rgb& earlier : searched) alike = alike || Distance(earlier, colour) <= kTextDistance;
+    if (alike) continue;
+    searched.push_back(colour);
     std::vector<unsigned char> mask(size_t(w) * h, 0);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) mask[size_t(y) * w + x] = Distance(image.At(x, y), colour) <= kTextDistance;
@@ -128,23 +134,33 @@ std::vector<TextLine> FindTextLines(const Image& image, const std::vector<std::s
     for (const std::vector<Box>& line : Lines(glyphs)) {
       Box all = line.front();
       for (const Box& b : line) all.x0 = std::min(all.x0, b.x0), all.x1 = std::max(all.x1, b.x1), all.y0 = std::min(all.y0, b.y0), all.y1 = std::max(all.y1, b.y1);
-      const int pad = std::max(4, all.height() / 4);
+      // What lies right behind the letters: the pixels within a few pixels of a stroke that are
+      // neither the text nor its anti-aliased edge (an outline, when the label has one).
+      const int reach = std::max(2, all.height() / 14);
+      const int bx0 = std::max(0, all.x0 - reach), by0 = std::max(0, all.y0 - reach);
+      const int bx1 = std::min(w - 1, all.x1 + reach), by1 = std::min(h - 1, all.y1 + reach);
+      const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
+      std::vector<unsigned char> near(size_t(bw) * bh, 0);
       std::vector<float> background;
       float textLuminance = 0;
       int textPixels = 0;
-      for (int y = std::max(0, all.y0 - pad); y <= std::min(h - 1, all.y1 + pad); ++y)
-        for (int x = std::max(0, all.x0 - pad); x <= std::min(w - 1, all.x1 + pad); ++x) {
-          const Rgb p = image.At(x, y);
-          const float d = Distance(p, colour);
-          if (d <= kTextDistance) textLuminance += Luminance(p), ++textPixels;
-          else if (d > kHaloDistance) background.push_back(Luminance(p));
+      for (int y = all.y0; y <= all.y1; ++y)
+        for (int x = all.x0; x <= all.x1; ++x) {
+          if (!mask[size_t(y) * w + x]) continue;
+          textLuminance += Luminance(image.At(x, y)), ++textPixels;
+          for (int ny = std::max(by0, y - reach); ny <= std::min(by1, y + reach); ++ny)
+            for (int nx = std::max(bx0, x - reach); nx <= std::min(bx1, x + reach); ++nx) near[size_t(ny - by0) * bw + (nx - bx0)] = 1;
         }
+      for (int y = by0; y <= by1; ++y)
+        for (int x = bx0; x <= bx1; ++x)
+          if (near[size_t(y - by0) * bw + (x - bx0)] && Distance(image.At(x, y), colour) > kHaloDistance)
+            background.push_back(Luminance(image.At(x, y)));
       if (background.size() < kMinBackgroundPixels || textPixels == 0) continue;
       textLuminance /= float(textPixels);
       std::sort(background.begin(), background.end());
-      // The tenth of the background nearest the text's own brightness.
+      // The quarter of the background nearest the text's own brightness.
       const bool lightText = textLuminance > background[background.size() / 2];
-      const float worst = lightText ? background[background.size() * 9 / 10] : background[background.size() / 10];
+      const float worst = lightText ? background[background.size() * 3 / 4] : background[background.size() / 4];
       found.push_back({all.x0, all.y0, all.width(), all.height(), name, ContrastRatio(textLuminance, worst)});
     }
   }

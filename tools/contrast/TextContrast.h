@@ -1,10 +1,10 @@
 #pragma once
 // Finds the lines of text in a screenshot and measures how well each stands out from what lies
 // behind it. The game draws its labels in a handful of colours; pixels near one of them that
-// form glyph-sized shapes standing in a row of three or more are taken for a line of text, and
-// the line's contrast is the WCAG ratio between the text's own pixels and the pixels around
-// them, taken at the darkest-tenth (for light text) or lightest-tenth (for dark text) of the
-// background, so a busy backdrop counts where it is worst, not on average.
+// form glyph-sized shapes standing in a row of four or more are taken for a line of text, and
+// the line's contrast is the WCAG ratio between the text's own pixels and the pixels right
+// around its strokes (an outline, where the label has one), taken at the quarter of them
+// nearest the text's brightness, so a busy backdrop counts where it is worse than average.
 #include <string>
 #include <vector>
 
