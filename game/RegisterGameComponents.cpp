@@ -21,7 +21,7 @@
 #include "game/level/ButtonControl.h"
 #include "game/level/FocusPause.h"
 #include "game/story/KeyboardHint.h"
-#include "game/shell/ComfortLayout.h"
+#include "game/level/ComfortLayout.h"
 #include "game/shell/ComfortPanel.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"

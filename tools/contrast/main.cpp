@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
       std::printf("%s: %zu lines of text, lowest contrast %.2f:1\n", name.c_str(), lines.size(), lines.empty() ? 0.0f : lowest);
     }
     for (const contrast::TextLine* line : under) {
-      std::fprintf(markdown ? stderr : stdout, "  under %.1f: %s text at %d,%d (%d x %d): %.2f:1\n", minimum,
+      std::fprintf(markdown ? stderr : stdout, "  %s: %s text at %d,%d (%d x %d): %.2f:1\n", name.c_str(),
                    line->colour.c_str(), line->x, line->y, line->width, line->height, line->contrast);
       if (status == 0) status = 1;
     }

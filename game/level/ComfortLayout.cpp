@@ -1,4 +1,4 @@
-#include "game/shell/ComfortLayout.h"
+#include "game/level/ComfortLayout.h"
 
 #include <algorithm>
 
