@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Retakes the README's screenshots that the helper programs can take, then measures the contrast
 # of the text in every README screenshot into docs/contrast-report.md.
-#   scripts/readme-screenshots.sh [build folder, default build/debug]
+#   scripts/readme-screenshots.sh [build folder, default build/debug] [--results]
+# --results also replays level 1 to its win and loss cards (slow in a debug build: the whole
+# level is drawn frame by frame).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build/debug}
+results=${2:-}
 out=$top/docs/screenshots
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,10 +22,12 @@ for language in en zh; do
   "${hd[@]}" "$build/home_screenshots" --out "$out" --language "$language"
   "${hd[@]}" "$build/home_screenshots" --out "$out" --language "$language" --second-hub
   "${hd[@]}" "$build/home_screenshots" --out "$out" --language "$language" --panels
-  "${hd[@]}" "$build/prickly-roam" --autoplay 1 --save-dir "$work/win-$language" --language "$language" \
-    --ad-config http://127.0.0.1:9 --screenshot "$out/win-$language.png" 2> /dev/null
-  "${hd[@]}" "$build/prickly-roam" --autoplay 1 --save-dir "$work/lose-$language" --language "$language" \
-    --ad-config http://127.0.0.1:9 --play-to-lose --screenshot "$out/lose-$language.png" 2> /dev/null
+  if [ "$results" = --results ]; then
+    "${hd[@]}" "$build/prickly-roam" --autoplay 1 --save-dir "$work/win-$language" --language "$language" \
+      --ad-config http://127.0.0.1:9 --screenshot "$out/win-$language.png" 2> /dev/null
+    "${hd[@]}" "$build/prickly-roam" --autoplay 1 --save-dir "$work/lose-$language" --language "$language" \
+      --ad-config http://127.0.0.1:9 --play-to-lose --screenshot "$out/lose-$language.png" 2> /dev/null
+  fi
 done
 rm -f "$out"/level-map-later-*.png
 "${hd[@]}" "$build/story_shots" --shot help --language en --out "$out/story-help.png"

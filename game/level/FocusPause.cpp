@@ -27,6 +27,7 @@ bool Shown(const engine::Ref<engine::GameObject>& object) { return object && obj
 void FocusPause::Reflect(engine::Reflector& r) {
   r.Field("setUpButton", setUpButton);
   r.Field("cover", cover);
+  r.Field("pauseGame", pauseGame);
   r.Operation("Resume", [this] { Resume(); });
 }
 
@@ -44,7 +45,7 @@ void FocusPause::Update() {
 void FocusPause::Interrupted() {
   if (sdk::sim::AdOverlay::Current().isCovered()) return;
   HoldMusic();
-  if (engine::Time::timeScale() == 0 || ResultShown()) return;
+  if (!pauseGame || engine::Time::timeScale() == 0 || ResultShown()) return;
   if (SettingsAvailable()) {
     if (ButtonControl* buttons = ButtonControl::buttonControl.get()) {
       buttons->PauseForInterruption();

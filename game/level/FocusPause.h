@@ -20,6 +20,9 @@ class FocusPause : public engine::Component {
   // A full-screen catcher shown while paused without the settings panel; its button is bound
   // to Resume.
   engine::Ref<engine::GameObject> cover;
+  // Off where there is nothing to pause but the music (the hub): the music waits for the
+  // player's return and plays on by itself then.
+  bool pauseGame = true;
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;

@@ -149,6 +149,22 @@ TEST_F(ComfortFlowTest, LeavingFlushesTheSaveToItsFile) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(ComfortFlowTest, InTheHubOnlyTheMusicWaitsForThePlayer) {
+  SignedInToday();
+  save().SetInt(keys::kStoryStage, 2);
+  Launch();
+  ASSERT_TRUE(WaitForScene(HomeSceneName()));
+  RunFor(1);
+  ASSERT_TRUE(music().isPlaying());
+  app().Pause();
+  Frames(2);
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_EQ(engine::Time::timeScale(), 1) << "nothing else in the hub stops";
+  app().Resume();
+  Frames(2);
+  EXPECT_TRUE(music().isPlaying());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Keys and a pad
 
