@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Retakes the README's screenshots that the helper programs can take, then measures the contrast
-# of the text in every README screenshot into docs/contrast-report.md.
+# of the text in every README screenshot into docs/contrast-report.md (scripts/contrast-report.sh).
 #   scripts/readme-screenshots.sh [build folder, default build/debug] [--results]
 # --results also replays level 1 to its win and loss cards (slow in a debug build: the whole
 # level is drawn frame by frame).
@@ -40,21 +40,4 @@ rm -f "$out"/level-map-later-*.png
   --dpi 438.6 --cutout 100,0,0,0 --draw-safe-area --out "$out/comfort-left-handed-130.png"
 "$top/scripts/sign-in-screenshots.sh" "$build" "$out" > /dev/null
 
-# Every screenshot the README shows, in its order.
-mapfile -t shown < <(grep -o 'docs/screenshots/[^)]*\.png' "$top/README.md" | awk '!seen[$0]++')
-{
-  echo "# Contrast of the text in the README's screenshots"
-  echo
-  echo "\`contrastcheck --assets assets --markdown\` over every screenshot the README shows (minimum 4.5:1)."
-  echo
-  (cd "$top" && "$build/contrastcheck" --assets assets --markdown "${shown[@]}" 2> "$work/under.txt") || true
-  if [ -s "$work/under.txt" ]; then
-    echo
-    echo "Lines under the minimum:"
-    echo
-    echo '```'
-    cat "$work/under.txt"
-    echo '```'
-  fi
-} > "$top/docs/contrast-report.md"
-echo "docs/contrast-report.md"
+"$top/scripts/contrast-report.sh" "$build"
