@@ -1,6 +1,7 @@
 #include "game/App.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
@@ -34,6 +36,9 @@ namespace {
 constexpr double kIdleSecondsBeforeExit = 1.0;
 // A headless replay goes on this long after its last event, so what that event started is saved.
 constexpr double kSecondsAfterReplay = 1.0;
+// Runs that record or replay draw the game's random numbers from one seed, so a replay meets the
+// same chances (an advertisement after a win, a music track) as the run it was recorded on.
+constexpr std::uint32_t kTapeRandomSeed = 20270103;
 
 bool NothingToRun(engine::Engine& engine) {
   auto& scenes = engine.scenes();
@@ -41,11 +46,11 @@ bool NothingToRun(engine::Engine& engine) {
 }
 
 // The built-in player loads its own level, and keeps to the virtual clock on the silent backend.
-void StartFirstScene(engine::Engine& engine, const Options& options) {
-  if (options.scene.empty()) engine.scenes().LoadScene(0);
-  else engine.scenes().LoadScene(options.scene);
+std::shared_ptr<engine::AsyncOperation> StartFirstScene(engine::Engine& engine, const Options& options) {
+  auto load = options.scene.empty() ? engine.scenes().LoadScene(0) : engine.scenes().LoadScene(options.scene);
   // Headless runs stay on the silent backend: no device, and music keeps time with the virtual clock.
   if (!options.headless) engine.Get<engine::AudioSystem>().OpenDevice();
+  return load;
 }
 
 AutoplayRequest AutoplayRequestOf(const Options& options) {
@@ -91,9 +96,11 @@ int RunGame(const Options& options) {
     return 2;
   }
   tape.Attach(engine.Get<engine::Input>());
+  if (!options.recordFile.empty() || !options.replayFile.empty()) engine::Random::InitState(kTapeRandomSeed);
   std::optional<double> quitAfter = options.quitAfter;
   if (!quitAfter && options.headless && tape.replaying()) quitAfter = *tape.replayEnd() + kSecondsAfterReplay;
-  if (!options.autoplayLevel) StartFirstScene(engine, options);
+  std::shared_ptr<engine::AsyncOperation> firstScene;
+  if (!options.autoplayLevel) firstScene = StartFirstScene(engine, options);
 
   std::unique_ptr<engine::Display> display;
   if (!options.headless) {
@@ -108,12 +115,21 @@ int RunGame(const Options& options) {
   FrameClock clock(options.headless || screenshot);
   IdleRedraw idle;
   bool shotFailed = false;
+  bool nothingToRun = false;
   while (!engine.quitRequested()) {
     if (display && !display->PumpEvents()) break;
     // A screenshot needs the frame it takes drawn.
     const bool drawn = screenshot || idle.BeforeFrame(engine);
     engine.SetRenderEnabled(drawn);
+    // Headless, the clock is virtual: a load must not take more game time on a busy machine.
+    if (options.headless) engine.scenes().FinishPreparing();
     engine.Frame(clock.Next());
+    if (firstScene && firstScene->failed()) {
+      // Without its first scene the game has nothing to show or to go back to.
+      engine::log::Error("the first scene cannot be loaded; nothing can run");
+      nothingToRun = true;
+      break;
+    }
     if (screenshot && engine::Time::time() >= *options.screenshotAt - 1e-9) {
       std::string error;
       if (!display->SaveScreenshot(options.screenshotFile, error)) {
@@ -133,7 +149,7 @@ int RunGame(const Options& options) {
   }
   engine.NotifyPause();
   const bool recorded = tape.Finish();
-  return shotFailed || !recorded ? 1 : 0;
+  return shotFailed || !recorded || nothingToRun ? 1 : 0;
 }
 
 }  // namespace game

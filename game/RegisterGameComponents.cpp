@@ -18,6 +18,11 @@
 #include "game/home/SignIn.h"
 #include "game/home/SignInBtn.h"
 #include "game/home/UpgradeControl.h"
+#include "game/home/Achievement.h"
+#include "game/home/Shop.h"
+#include "game/home/ShopCactus.h"
+#include "game/home/ShopController.h"
+#include "game/home/Upgrade.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/FocusPause.h"
 #include "game/story/KeyboardHint.h"
@@ -42,6 +47,8 @@
 #include "game/level/UIControl.h"
 #include "game/shell/LabelLanguage.h"
 #include "game/shell/Loading.h"
+#include "game/shell/LoadErrorCard.h"
+#include "game/shell/SaveNotice.h"
 #include "game/shell/Localization.h"
 #include "game/shell/Quad.h"
 #include "game/shell/Rotation.h"
@@ -57,6 +64,8 @@ void RegisterGameComponents() {
   auto& registry = engine::ComponentRegistry::instance();
   // Shared services.
   registry.Register<DataManager>("DataManager");
+  registry.Register<SaveNotice>("SaveNotice");
+  registry.Register<LoadErrorCard>("LoadErrorCard");
   registry.Register<AudioManager>("AudioManager");
   // Level play.
   registry.Register<UIControl>("UIControl");
@@ -98,6 +107,11 @@ void RegisterGameComponents() {
   registry.Register<UpgradeControl>("UpgradeControl");
   registry.Register<AchievementData>("AchievementData");
   registry.Register<AchievementControl>("AchievementControl");
+  registry.Register<ShopController>("ShopController");
+  registry.Register<ShopCactus>("ShopCactus");
+  registry.Register<Shop>("Shop");
+  registry.Register<Upgrade>("Upgrade");
+  registry.Register<Achievement>("Achievement");
   // Shell.
   registry.Register<Loading>("Loading");
   registry.Register<Localization>("Localization");

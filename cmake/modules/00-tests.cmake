@@ -22,3 +22,21 @@ if(PRICKLY_TESTS)
     gtest_discover_tests(game_tests DISCOVERY_TIMEOUT 60)
   endif()
 endif()
+
+# Tests that open a window: under the sanitizers they share one list of the leaks that the GL
+# driver, the X libraries and D-Bus keep until exit, so the leak checker still watches our code.
+# Mesa unloads its driver before the leak check, which leaves the driver's leaks without a name to
+# match; loading the driver at start keeps it in place (the sanitizer's own library then no longer
+# comes first, which it would otherwise refuse).
+find_file(PRICKLY_MESA_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib/dri
+          NO_DEFAULT_PATH DOC "Mesa's driver, kept loaded in window tests under the sanitizers")
+function(prickly_window_tests)
+  if(NOT PRICKLY_SANITIZE)
+    return()
+  endif()
+  set(environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/window-leaks.supp:print_suppressions=0")
+  if(PRICKLY_MESA_DRIVER)
+    list(APPEND environment "ASAN_OPTIONS=verify_asan_link_order=0" "LD_PRELOAD=${PRICKLY_MESA_DRIVER}")
+  endif()
+  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()

@@ -43,5 +43,6 @@ if(PRICKLY_TESTS)
     add_test(NAME ads.rewarded_card_screenshot
       COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${ADS_XVFB_RUN} -DSHOWCASE=$<TARGET_FILE:render_ad_card>
               -DSHOT=${CMAKE_BINARY_DIR}/rewarded-ad.png -P ${CMAKE_SOURCE_DIR}/tests/helpers/CheckShowcaseShot.cmake)
+    prickly_window_tests(ads.rewarded_card_screenshot)
   endif()
 endif()

@@ -22,3 +22,14 @@ add_executable(level_frame_bench bench/autoplay/main.cpp bench/autoplay/FrameSam
 target_link_libraries(level_frame_bench PRIVATE game)
 set_target_properties(level_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 add_dependencies(level_frame_bench assets)
+
+# The built-in player starts as a launch does: the loading scene, the ad network chosen, the home
+# hub of a later launch, then the level.
+set(launch_save_dir ${CMAKE_BINARY_DIR}/autoplay-save-launch)
+add_test(NAME autoplay.seed_launch_save COMMAND seed_won_levels ${launch_save_dir} 5)
+set_tests_properties(autoplay.seed_launch_save PROPERTIES FIXTURES_SETUP autoplay_save_launch)
+add_test(NAME autoplay.launches_through_the_loading_scene
+         COMMAND $<TARGET_FILE:prickly-roam> --headless --verbose --autoplay 5 --save-dir ${launch_save_dir})
+set_tests_properties(autoplay.launches_through_the_loading_scene PROPERTIES
+  FIXTURES_REQUIRED autoplay_save_launch
+  PASS_REGULAR_EXPRESSION "scene: Loading\n(.*\n)*ad network: [A-Za-z]+ (.*\n)*scene: HomeOne\n(.*\n)*scene: 5\n(.*\n)*level 5: won in")

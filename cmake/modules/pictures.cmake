@@ -9,16 +9,21 @@
 #   @width@ @height@ the picture's size; any other @name@ comes from the picture's "params"
 # The expansion runs when CMake configures (it only rewrites an expanded file whose text changed),
 # so editing one recipe re-renders one picture, and editing the palette re-renders them all.
+#
+# A picture with a "model" (the shop's skin buttons) is finished by modelgen: the recipe renders
+# only its tile, and the model itself is drawn over it, so the picture follows the model whenever
+# the model's recipe changes.
 
 set(PICTURE_RECIPES ${CMAKE_SOURCE_DIR}/assets/recipes/pictures)
 set(PICTURE_MANIFEST ${PICTURE_RECIPES}/pictures.json)
 set(PICTURE_EXPANDED ${CMAKE_BINARY_DIR}/pictures/svg)
 set(PICTURE_SPRITES ${PRICKLY_GENERATED_ASSETS}/Sprites)
+set(PICTURE_TILES ${CMAKE_BINARY_DIR}/pictures/tiles)
 set(PICTURE_SHEET_SVG ${CMAKE_BINARY_DIR}/pictures-contact-sheet.svg)
 set(PICTURE_SHEET ${CMAKE_BINARY_DIR}/pictures-contact-sheet.png)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-file(MAKE_DIRECTORY ${PICTURE_EXPANDED} ${PICTURE_SPRITES})
+file(MAKE_DIRECTORY ${PICTURE_EXPANDED} ${PICTURE_SPRITES} ${PICTURE_TILES})
 
 include(${CMAKE_SOURCE_DIR}/tools/pictures/PictureRecipes.cmake)
 
@@ -45,13 +50,33 @@ foreach(name IN LISTS PICTURE_NAMES)
   if(PICTURE_ERROR)
     message(FATAL_ERROR "${PICTURE_ERROR}")
   endif()
+  set(rendered ${png})
+  if(PICTURE_${name}_MODEL)
+    set(rendered ${PICTURE_TILES}/${name}.png)
+  endif()
   add_custom_command(
-    OUTPUT ${png}
+    OUTPUT ${rendered}
     COMMAND ${RSVG_CONVERT} --width ${PICTURE_${name}_WIDTH} --height ${PICTURE_${name}_HEIGHT}
-            --format png --output ${png} ${expanded}
+            --format png --output ${rendered} ${expanded}
     DEPENDS ${expanded}
     COMMENT "Rendering picture Sprites/${name}.png"
     VERBATIM)
+  if(PICTURE_${name}_MODEL)
+    set(model ${PRICKLY_GENERATED_ASSETS}/Models/${PICTURE_${name}_MODEL}.glb)
+    if(NOT model IN_LIST MODEL_OUTPUTS)
+      message(FATAL_ERROR "picture '${name}': no recipe builds the model Models/${PICTURE_${name}_MODEL}")
+    endif()
+    set(area "")
+    if(PICTURE_${name}_MODEL_AREA)
+      set(area --area ${PICTURE_${name}_MODEL_AREA})
+    endif()
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND modelgen icon ${model} ${rendered} ${png} ${area}
+      DEPENDS modelgen ${model} ${rendered}
+      COMMENT "Drawing Models/${PICTURE_${name}_MODEL} onto picture Sprites/${name}.png"
+      VERBATIM)
+  endif()
   list(APPEND PICTURE_OUTPUTS ${png})
 endforeach()
 add_custom_target(pictures DEPENDS ${PICTURE_OUTPUTS})

@@ -26,12 +26,7 @@ if(PRICKLY_TESTS)
     add_test(NAME render.game_screenshot
       COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:prickly-roam> --screenshot
               ${CMAKE_BINARY_DIR}/game.png --at 0.2 --save-dir ${CMAKE_BINARY_DIR}/test-saves/screenshot)
-    if(PRICKLY_SANITIZE)
-      # Mesa's driver and D-Bus (opened by SDL) keep allocations for the life of the process, which
-      # the leak checker reports at exit; the headless tests still check the engine for leaks.
-      set_tests_properties(render.showcase_screenshot render.game_screenshot render.display_check
-                           PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-    endif()
+    prickly_window_tests(render.showcase_screenshot render.game_screenshot render.display_check)
   else()
     add_test(NAME render.showcase_screenshot COMMAND ${CMAKE_COMMAND} -E echo "xvfb-run is missing: skipped")
     set_tests_properties(render.showcase_screenshot PROPERTIES SKIP_REGULAR_EXPRESSION "skipped")

@@ -9,8 +9,5 @@ if(PRICKLY_TESTS AND XVFB_RUN)
   add_test(NAME story.first_level_shot
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:story_shots> --shot hints --language en
             --out ${CMAKE_BINARY_DIR}/story-hints.png)
-  if(PRICKLY_SANITIZE)
-    # A window test: Mesa's driver and D-Bus keep allocations for the life of the process.
-    set_tests_properties(story.first_level_shot PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
+  prickly_window_tests(story.first_level_shot)
 endif()

@@ -31,7 +31,7 @@ struct Delivery {
 
 HttpClient::HttpClient() : engine_(Engine::current()) {}
 
-// Each transfer cuts its connection and joins its worker; nothing is delivered afterwards.
+// Each transfer is abandoned without waiting; nothing is delivered afterwards.
 HttpClient::~HttpClient() { transfers_.clear(); }
 
 Completion<HttpResult> HttpClient::Get(std::string_view url, const HttpOptions& options,

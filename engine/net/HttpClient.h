@@ -10,9 +10,9 @@
 // Only http:// and https:// URLs are fetched (https verifies the server's certificate); any other
 // text ends with HttpError::BadUrl. Nothing here throws. Call Get on the main thread.
 //
-// When the engine shuts down, transfers still running are cut off and their threads joined;
-// their results are never delivered. Shutdown waits at most for a connection attempt in progress
-// (bounded by connectTimeout).
+// When the engine shuts down, transfers still running are abandoned: their results are never
+// delivered, and shutdown does not wait for them (a worker still connecting or reading ends by
+// itself within its timeouts, or with the process).
 #include <functional>
 #include <memory>
 #include <string_view>

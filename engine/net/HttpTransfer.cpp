@@ -18,10 +18,6 @@
 namespace engine {
 namespace {
 
-// stop() cuts only a request that is already on its socket; one that has not got there yet
-// carries on, so a cancel repeats it at this interval until the worker has ended.
-constexpr std::chrono::milliseconds kStopRetry{10};
-
 std::size_t DeclaredLength(const httplib::Response& response) {
   std::string text = response.get_header_value("Content-Length");
   std::size_t length = 0;
@@ -32,17 +28,18 @@ std::size_t DeclaredLength(const httplib::Response& response) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(Url url, HttpOptions options, Deliver deliver)
-    : url_(std::move(url)),
-      options_(options),
-      deliver_(std::move(deliver)),
-      client_(std::make_unique<httplib::Client>(url_.origin())) {}
+HttpTransfer::HttpTransfer(Url url, HttpOptions options, Deliver deliver) : job_(std::make_shared<Job>()) {
+  job_->client = std::make_unique<httplib::Client>(url.origin());
+  job_->url = std::move(url);
+  job_->options = options;
+  job_->deliver = std::move(deliver);
+}
 
-HttpTransfer::~HttpTransfer() { Cancel(); }
+HttpTransfer::~HttpTransfer() { Abandon(); }
 
 bool HttpTransfer::Start() {
   try {
-    worker_ = std::thread(&HttpTransfer::Run, this);
+    worker_ = std::thread([job = job_] { Run(job); });
     return true;
   } catch (const std::system_error&) {
     return false;
@@ -50,54 +47,53 @@ bool HttpTransfer::Start() {
 }
 
 bool HttpTransfer::finished() const {
-  std::lock_guard lock(mutex_);
-  return finished_;
+  std::lock_guard lock(job_->mutex);
+  return job_->finished;
 }
 
-void HttpTransfer::Cancel() {
-  cancelled_ = true;
-  if (!worker_.joinable()) return;
-  std::unique_lock lock(mutex_);
-  while (!finished_) {
-    lock.unlock();
-    client_->stop();  // waits for a connection attempt in progress, then cuts the socket
-    lock.lock();
-    finishedSignal_.wait_for(lock, kStopRetry, [this] { return finished_; });
+void HttpTransfer::Abandon() {
+  bool finished = false;
+  {
+    std::lock_guard lock(job_->mutex);
+    job_->abandoned = true;
+    finished = job_->finished;
   }
-  lock.unlock();
-  worker_.join();
+  if (!worker_.joinable()) return;
+  // Cutting a connection attempt would wait for it (the client holds its socket lock while it
+  // connects), so an unfinished worker is let go instead; it holds its own share of the job.
+  if (finished) worker_.join();
+  else worker_.detach();
 }
 
-void HttpTransfer::Run() {
+void HttpTransfer::Run(const std::shared_ptr<Job>& job) {
   HttpResult result;
   try {
-    result = Perform();
+    result = Perform(*job);
   } catch (const std::exception& e) {
     result = HttpResult::Failure(HttpError::Failed, e.what());
   } catch (...) {
     result = HttpResult::Failure(HttpError::Failed, "unknown failure");
   }
+  std::lock_guard lock(job->mutex);
   try {
-    if (!cancelled_) deliver_(std::move(result));
+    if (!job->abandoned) job->deliver(std::move(result));
   } catch (...) {
     // Out of memory while posting: the completion stays unset rather than the game ending.
   }
-  std::lock_guard lock(mutex_);
-  finished_ = true;
-  finishedSignal_.notify_all();
+  job->finished = true;
 }
 
-HttpResult HttpTransfer::Perform() {
+HttpResult HttpTransfer::Perform(Job& job) {
   auto toSeconds = [](std::chrono::milliseconds ms) { return ms.count() / 1000; };
   auto toMicros = [](std::chrono::milliseconds ms) { return (ms.count() % 1000) * 1000; };
-  client_->set_connection_timeout(toSeconds(options_.connectTimeout),
-                                  toMicros(options_.connectTimeout));
-  client_->set_read_timeout(toSeconds(options_.readTimeout), toMicros(options_.readTimeout));
-  client_->set_write_timeout(toSeconds(options_.readTimeout), toMicros(options_.readTimeout));
+  job.client->set_connection_timeout(toSeconds(job.options.connectTimeout),
+                                  toMicros(job.options.connectTimeout));
+  job.client->set_read_timeout(toSeconds(job.options.readTimeout), toMicros(job.options.readTimeout));
+  job.client->set_write_timeout(toSeconds(job.options.readTimeout), toMicros(job.options.readTimeout));
 
   std::string body;
   bool tooLarge = false;
-  const std::size_t cap = options_.maxBodyBytes;
+  const std::size_t cap = job.options.maxBodyBytes;
   auto acceptHeaders = [&](const httplib::Response& response) {
     tooLarge = DeclaredLength(response) > cap;
     return !tooLarge;
@@ -109,7 +105,7 @@ HttpResult HttpTransfer::Perform() {
   };
 
   auto started = std::chrono::steady_clock::now();
-  httplib::Result answer = client_->Get(url_.target(), acceptHeaders, acceptChunk);
+  httplib::Result answer = job.client->Get(job.url.target(), acceptHeaders, acceptChunk);
   auto waited = std::chrono::steady_clock::now() - started;
 
   if (answer) {
@@ -118,7 +114,7 @@ HttpResult HttpTransfer::Perform() {
     result.body = std::move(body);
     return result;
   }
-  const std::string where = url_.host() + ":" + std::to_string(url_.port());
+  const std::string where = job.url.host() + ":" + std::to_string(job.url.port());
   switch (answer.error()) {
     case httplib::Error::Canceled:
       if (tooLarge) return HttpResult::Failure(HttpError::TooLarge, fmt::format("body over {} bytes", cap));
@@ -130,7 +126,7 @@ HttpResult HttpTransfer::Perform() {
     case httplib::Error::Read:
       // A read that gave up after the full wait is the server not answering in time; an earlier
       // one is a connection the server closed.
-      if (waited >= options_.readTimeout)
+      if (waited >= job.options.readTimeout)
         return HttpResult::Failure(HttpError::TimedOut, "no answer from " + where + " in time");
       return HttpResult::Failure(HttpError::Failed, "connection to " + where + " closed before the answer");
     default:

@@ -1,9 +1,9 @@
 #pragma once
 // One GET on its own worker thread (internal to engine/net; game code uses HttpClient). The
-// worker hands its result to deliver exactly once, unless the transfer was cancelled first.
-// Destroying a transfer cancels it and joins the worker.
-#include <atomic>
-#include <condition_variable>
+// worker hands its result to deliver exactly once, unless the transfer was abandoned first.
+// Destroying a transfer abandons it: a finished worker is joined, one still connecting or reading
+// is left to end by itself (within its timeouts) with everything it uses, so that the game never
+// waits on the network when it quits.
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,24 +30,28 @@ class HttpTransfer {
 
   // Starts the worker. False when no thread could be made; nothing is delivered then.
   bool Start();
-  // The worker has handed over its result (or skipped it after a cancel) and is ending.
+  // The worker has handed over its result (or skipped it once abandoned) and is ending.
   bool finished() const;
-  // Cuts the connection, waits for the worker to end and joins it. Its result is dropped.
-  void Cancel();
+  // From now on nothing is delivered; the worker is joined when it has finished and otherwise
+  // left to end on its own. Returns at once.
+  void Abandon();
 
  private:
-  void Run();
-  HttpResult Perform();
+  // What the worker uses, shared with it so that it may outlive the transfer.
+  struct Job {
+    Url url;
+    HttpOptions options;
+    Deliver deliver;
+    std::unique_ptr<httplib::Client> client;
+    std::mutex mutex;  // guards the two flags, and delivery against Abandon
+    bool abandoned = false;
+    bool finished = false;
+  };
+  static void Run(const std::shared_ptr<Job>& job);
+  static HttpResult Perform(Job& job);
 
-  Url url_;
-  HttpOptions options_;
-  Deliver deliver_;
-  std::unique_ptr<httplib::Client> client_;
+  std::shared_ptr<Job> job_;
   std::thread worker_;
-  std::atomic<bool> cancelled_{false};
-  mutable std::mutex mutex_;
-  std::condition_variable finishedSignal_;
-  bool finished_ = false;
 };
 
 }  // namespace engine

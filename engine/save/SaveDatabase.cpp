@@ -150,6 +150,54 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& fo
   }
 }
 
+namespace {
+
+// A file: URI for SQLite, with the characters a URI gives a meaning percent-encoded.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x21 || c > 0x7e) uri += fmt::format("%{:02X}", c);
+    else uri += static_cast<char>(c);
+  }
+  return uri + query;
+}
+
+// Reads every row through a connection opened with `flags`; throws SqlFailure when it cannot.
+void ReadRowsOnly(const std::string& name, int flags, SaveValues& values) {
+  sqlite3* connection = nullptr;
+  const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(connection, &sqlite3_close);
+  Check(connection, code, "opening to read");
+  if (QueryText(connection, "PRAGMA quick_check") != "ok") throw SqlFailure{"its integrity check failed", true};
+  if (!NeedsTable(connection)) LoadRows(connection, values);
+}
+
+}  // namespace
+
+bool SaveDatabase::ReadOnly(const std::filesystem::path& folder, const std::filesystem::path& fileName,
+                            SaveValues& values) {
+  const std::filesystem::path file = folder / fileName;
+  if (!std::filesystem::is_regular_file(file)) return false;
+  // A plain read-only connection sees commits still in the write-ahead log, but needs to write
+  // its index beside the file; where nothing can be written, the file is read as it stands
+  // (complete up to the last flush, which every pause and quit makes).
+  const std::string plain = file.string();
+  const std::string immutable = FileUri(file, "?immutable=1");
+  const std::pair<const std::string*, int> attempts[] = {
+      {&plain, SQLITE_OPEN_READONLY}, {&immutable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}};
+  for (const auto& [name, flags] : attempts) {
+    try {
+      values.clear();
+      ReadRowsOnly(*name, flags, values);
+      return true;
+    } catch (const SqlFailure& failure) {
+      log::Info("save: reading {} without writing: {}", file.string(), failure.message);
+    }
+  }
+  values.clear();
+  return false;
+}
+
 std::unique_ptr<SaveDatabase> SaveDatabase::OpenFile(const std::filesystem::path& file,
                                                      SaveValues& values) {
   sqlite3* connection = nullptr;
@@ -157,6 +205,9 @@ std::unique_ptr<SaveDatabase> SaveDatabase::OpenFile(const std::filesystem::path
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   std::unique_ptr<SaveDatabase> database(new SaveDatabase(connection));
   Check(connection, code, "opening");
+  // SQLite quietly opens a write-protected file for reading only, and that connection would
+  // never write, even once the file can be written again.
+  if (sqlite3_db_readonly(connection, "main") == 1) throw SqlFailure{"the file is write-protected", false};
   // Until the file has proved sound, nothing may be written into it, not even by closing it.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (QueryText(connection, "PRAGMA quick_check") != "ok")

@@ -26,6 +26,11 @@ class SaveDatabase {
   static std::unique_ptr<SaveDatabase> Open(const std::filesystem::path& folder,
                                             const std::filesystem::path& fileName,
                                             SaveValues& values);
+  // Reads folder/fileName without writing anything (the folder or file is write-protected, the
+  // disk is full): fills `values` and returns true when the file holds our table (or is empty),
+  // false when it cannot be read at all or is not ours; `values` is then left empty.
+  static bool ReadOnly(const std::filesystem::path& folder, const std::filesystem::path& fileName,
+                       SaveValues& values);
   ~SaveDatabase();
   SaveDatabase(const SaveDatabase&) = delete;
   SaveDatabase& operator=(const SaveDatabase&) = delete;

@@ -12,9 +12,23 @@ SaveStore::~SaveStore() { Close(); }
 bool SaveStore::Open(const std::filesystem::path& folder) {
   Close();
   values.clear();
+  folder_ = folder;
   database = SaveDatabase::Open(folder, std::filesystem::path(kFileName), values);
-  if (!database) log::Warn("save: progress is kept in memory only and is lost when the game ends");
-  return database != nullptr;
+  if (database) return true;
+  commitsUntilReopen_ = kCommitsBetweenReopens;
+  const std::filesystem::path file = folder / kFileName;
+  std::error_code ignored;
+  if (SaveDatabase::ReadOnly(folder, std::filesystem::path(kFileName), values)) {
+    log::Warn("save: {} cannot be written; the saved progress is read from it and saving is retried", file.string());
+  } else if (!std::filesystem::exists(file, ignored)) {
+    log::Warn("save: progress is kept in memory only until the save file can be written");
+  } else {
+    // Progress this run started from nothing must never be written over a file that may hold
+    // more; that file is left as it is.
+    mayWrite_ = false;
+    log::Warn("save: {} can be neither read nor written; progress is kept in memory only", file.string());
+  }
+  return false;
 }
 
 void SaveStore::Close() {
@@ -23,6 +37,19 @@ void SaveStore::Close() {
   queued.clear();
   hasUncheckpointedCommits = false;
   lastCommitFailed = false;
+  folder_.reset();
+  mayWrite_ = true;
+}
+
+bool SaveStore::Reopen(bool now) {
+  if (database) return true;
+  if (!folder_ || !mayWrite_ || (!now && --commitsUntilReopen_ > 0)) return false;
+  commitsUntilReopen_ = kCommitsBetweenReopens;
+  // What the file holds now is what was loaded from it; memory and the queued writes are newer.
+  SaveValues onFile;
+  database = SaveDatabase::Open(*folder_, std::filesystem::path(kFileName), onFile);
+  if (database) log::Info("save: the save file can be written again");
+  return database != nullptr;
 }
 
 void SaveStore::SetInt(std::string_view key, std::int32_t value) {
@@ -61,13 +88,16 @@ void SaveStore::DeleteKey(std::string_view key) {
 }
 
 void SaveStore::Queue(std::string_view key, std::optional<SaveValue> value) {
-  if (!database) return;
+  if (!folder_) return;
   queued.insert_or_assign(std::string(key), std::move(value));
 }
 
-void SaveStore::CommitFrame() { CommitQueued(); }
+void SaveStore::CommitFrame() {
+  if (Reopen(false)) CommitQueued();
+}
 
 void SaveStore::Flush() {
+  if (!Reopen(true)) return;
   CommitQueued();
   if (!database || !hasUncheckpointedCommits) return;
   if (database->Checkpoint()) hasUncheckpointedCommits = false;

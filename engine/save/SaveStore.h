@@ -12,13 +12,17 @@
 // GetString yields "". HasKey is true whatever the type.
 //
 // Nothing here fails in a way the caller must handle. A damaged save file is moved aside (kept,
-// never deleted) and the store starts from defaults; a folder that cannot be written leaves the
-// store working in memory only. Both cases log a developer warning.
+// never deleted) and the store starts from defaults. A file that cannot be written (a
+// write-protected folder or file, a full disk) is read without writing, so the saved progress
+// still shows; every write since is kept and the file is tried again every few seconds and at
+// every flush, and the first commit that works saves them all. savingFails() tells the game, so
+// it can tell the player. These cases log a developer warning.
 //
 // Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +46,16 @@ class SaveStore {
 
   // Flushes and closes any file open before, creates the folder if missing, and loads
   // folder/save.db, replacing everything in memory with its contents. Returns true when the
-  // store is backed by the file, false when it had to fall back to memory only.
+  // store is backed by the file, false when the file cannot be written for now (its contents
+  // are then loaded read-only where that is possible, and writing is retried).
   bool Open(const std::filesystem::path& folder);
+
+  // True while an opened store cannot write its file: opening it for writing failed and no
+  // retry has worked yet, or the last commit failed. Never true for a store that was not opened.
+  bool savingFails() const { return folder_.has_value() && (!database || lastCommitFailed); }
+
+  // How many commits (frames) pass between attempts to open a file that could not be written.
+  static constexpr int kCommitsBetweenReopens = 300;
 
   void SetInt(std::string_view key, std::int32_t value);
   void SetString(std::string_view key, std::string_view value);
@@ -69,6 +81,8 @@ class SaveStore {
  private:
   void Queue(std::string_view key, std::optional<SaveValue> value);
   void CommitQueued();
+  // Opens the file for writing again when it is due (or at once); true when it is open.
+  bool Reopen(bool now);
   void Close();
 
   SaveValues values;
@@ -76,6 +90,9 @@ class SaveStore {
   std::unique_ptr<SaveDatabase> database;
   bool hasUncheckpointedCommits = false;
   bool lastCommitFailed = false;
+  std::optional<std::filesystem::path> folder_;  // set by Open
+  int commitsUntilReopen_ = 0;
+  bool mayWrite_ = true;  // false when a file exists that could not even be read
 };
 
 }  // namespace engine

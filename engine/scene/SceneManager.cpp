@@ -69,9 +69,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(std::string name, int index,
   op->sceneName_ = name;
   op->buildIndex_ = index;
   auto fail = [&](const std::string& why) {
-    log::Error("scene '{}' cannot be loaded: {}", name, why);
-    op->failed_ = true;
-    op->done_ = true;
+    Fail(*op, why);
     return op;
   };
   if (index < 0) return fail("it is not in the build list");
@@ -91,6 +89,11 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(std::string name, int index,
   return op;
 }
 
+void SceneManager::FinishPreparing() {
+  for (auto& op : loads_)
+    if (op->worker_.joinable()) op->worker_.join();
+}
+
 void SceneManager::ActivateReadyLoads() {
   // Loads activate in the order they were asked for; a held one holds back those after it.
   while (!loads_.empty()) {
@@ -98,10 +101,8 @@ void SceneManager::ActivateReadyLoads() {
     if (!op->prepared_) return;
     if (op->worker_.joinable()) op->worker_.join();
     if (!op->result_) {
-      log::Error("scene '{}' cannot be loaded: {}", op->sceneName_, op->error_);
-      op->failed_ = true;
-      op->done_ = true;
       loads_.erase(loads_.begin());
+      Fail(*op, op->error_);
       continue;
     }
     if (!op->allowSceneActivation) return;
@@ -121,6 +122,19 @@ void SceneManager::Activate(AsyncOperation& op) {
   for (auto& listener : listeners_) listener(*active_);
   op.progress_ = 1.0f;
   op.done_ = true;
+}
+
+void SceneManager::Fail(AsyncOperation& op, const std::string& why) {
+  log::Error("scene '{}' cannot be loaded: {}", op.sceneName_, why);
+  op.failed_ = true;
+  op.done_ = true;
+  // A listener may start another load, which may fail at once and call back in here.
+  const auto listeners = failureListeners_;
+  for (auto& listener : listeners) listener(op.sceneName_);
+}
+
+void SceneManager::AddFailureListener(std::function<void(const std::string&)> listener) {
+  failureListeners_.push_back(std::move(listener));
 }
 
 void SceneManager::AddActivationListener(std::function<void(Scene&)> listener) {

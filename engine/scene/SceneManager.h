@@ -71,6 +71,10 @@ class SceneManager {
   // Background loads. An index outside the build list or a name not in it fails at once.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  // Waits for every background load to finish preparing. A run on a virtual clock calls it
+  // before each frame, so a scene becomes ready after the same number of frames however busy the
+  // machine is; a person's clock runs on instead and the loading screen shows the progress.
+  void FinishPreparing();
   // A load prepared at once, activated at the start of the next frame.
   std::shared_ptr<AsyncOperation> LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadScene(int buildIndex);
@@ -81,6 +85,9 @@ class SceneManager {
 
   // Called when a scene becomes active, after it is built (the "scene: NAME" line is logged too).
   void AddActivationListener(std::function<void(Scene&)> listener);
+  // Called with the scene's name when a load fails (after the developer error is logged); the
+  // running scene stays. A load that fails at once calls it inside LoadScene/LoadSceneAsync.
+  void AddFailureListener(std::function<void(const std::string&)> listener);
 
   // Engine internals.
   void ActivateReadyLoads();
@@ -92,6 +99,7 @@ class SceneManager {
  private:
   std::shared_ptr<AsyncOperation> Begin(std::string name, int index, bool background);
   void Activate(AsyncOperation& op);
+  void Fail(AsyncOperation& op, const std::string& why);
 
   Engine& engine_;
   std::vector<std::string> buildList_;
@@ -100,6 +108,7 @@ class SceneManager {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::shared_ptr<AsyncOperation>> loads_;
   std::vector<std::function<void(Scene&)>> listeners_;
+  std::vector<std::function<void(const std::string&)>> failureListeners_;
 };
 
 }  // namespace engine

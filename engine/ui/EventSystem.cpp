@@ -186,6 +186,7 @@ void EventSystem::TapWorld(const glm::vec2& position) {
   Ray ray = camera->ScreenPointToRay(position);
   RaycastHit hit;
   if (!Physics::Raycast(ray.origin, ray.direction, camera->farClipPlane, hit) || !hit.collider) return;
+  tapPosition_ = position;
   std::vector<Ref<Component>> targets;
   for (auto& c : hit.collider->gameObject().components()) targets.emplace_back(c.get());
   for (auto& ref : targets)

@@ -53,6 +53,8 @@ class EventSystem : public Subsystem, public PointerListener {
   // mouse) as of its latest event.
   static constexpr int kAnyPointer = -2;
   bool IsPointerOverUI(int pointerId = kAnyPointer) const;
+  // Where the latest tap on the 3D world was released (screen pixels); OnTap handlers read it.
+  glm::vec2 tapPosition() const { return tapPosition_; }
   // The pointer's state while it is down; nullptr otherwise.
   const PointerEventData* pointer(int pointerId) const;
 
@@ -80,6 +82,7 @@ class EventSystem : public Subsystem, public PointerListener {
   std::map<int, bool> hover_;  // pointers (the mouse too) over the UI at their latest event
   Ref<GameObject> selected_;
   long laidOutFrame_ = -1;
+  glm::vec2 tapPosition_{0.0f};
 };
 
 }  // namespace engine

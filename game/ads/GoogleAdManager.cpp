@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Selectable.h"
+#include "game/ads/AdCloseDeadline.h"
 #include "game/ads/AdMiddleware.h"
 #include "game/ads/AdMusic.h"
 #include "game/ads/JudgeServerConnect.h"
@@ -78,8 +79,10 @@ void GoogleAdManager::HandleInitCompleteAction(Self self, const sdk::first::Init
 // ---- Rewarded videos ----
 
 void GoogleAdManager::ShowRewardedAd() {
-  if (AdIsLoaded()) rewardedAd->Show();
-  else if (DataManager* data = DataManager::dataManager.get()) data->Fail();  // marks the tapped button
+  if (AdIsLoaded()) {
+    rewardedAd->Show();
+    AdCloseDeadline::Arm(*this, closeRewarded_);
+  } else if (DataManager* data = DataManager::dataManager.get()) data->Fail();  // marks the tapped button
 }
 
 void GoogleAdManager::ShowRewardAd(AdType value) {
@@ -107,12 +110,13 @@ void GoogleAdManager::RequestAndLoadRewardedAd() {
       adapter.HandleShowResult();
     });
   });
-  rewardedAd->OnAdClosed.Subscribe([self, reports] {
-    OnMainLoop(self, [reports](GoogleAdManager& adapter) {
-      if (std::exchange(reports->closed, true)) return;
-      adapter.HandleRewardedAdClosed();
-    });
-  });
+  closeRewarded_ = [self, reports] {
+    GoogleAdManager* adapter = self.get();
+    if (!adapter || std::exchange(reports->closed, true)) return false;
+    adapter->HandleRewardedAdClosed();
+    return true;
+  };
+  rewardedAd->OnAdClosed.Subscribe([self, close = closeRewarded_] { OnMainLoop(self, [close](GoogleAdManager&) { close(); }); });
   rewardedAd->OnAdLoaded.Subscribe([self] { OnMainLoop(self, [](GoogleAdManager& adapter) { adapter.retrySeconds = 0; }); });
   std::weak_ptr<sdk::first::RewardedAd> weakAd = rewardedAd;
   rewardedAd->OnAdFailedToLoad.Subscribe([self, weakAd](const sdk::first::LoadAdError&) {
@@ -155,6 +159,7 @@ void GoogleAdManager::ShowInterstitialAd() {
   if (!interstitialAd->IsLoaded()) return;  // it shows itself once loaded
   StopMusicAndFreeze();
   interstitialAd->Show();
+  AdCloseDeadline::Arm(*this, closeInterstitial_);
 }
 
 void GoogleAdManager::StopMusicAndFreeze() {
@@ -169,19 +174,23 @@ void GoogleAdManager::RequestAndLoadInterstitialAd() {
   Self self(this);
   std::weak_ptr<sdk::first::InterstitialAd> weakAd = interstitialAd;
   auto reports = std::make_shared<Reports>();
-  interstitialAd->OnAdLoaded.Subscribe([self, weakAd] {
-    OnMainLoop(self, [weakAd](GoogleAdManager&) {
-      if (auto ad = weakAd.lock(); ad && !ad->isDestroyed()) ad->Show();
+  closeInterstitial_ = [self, reports] {
+    GoogleAdManager* adapter = self.get();
+    if (!adapter || std::exchange(reports->closed, true)) return false;
+    adapter->DestroyInterstitialAd();
+    return true;
+  };
+  interstitialAd->OnAdLoaded.Subscribe([self, weakAd, close = closeInterstitial_] {
+    OnMainLoop(self, [weakAd, close](GoogleAdManager& adapter) {
+      if (auto ad = weakAd.lock(); ad && !ad->isDestroyed()) {
+        ad->Show();
+        AdCloseDeadline::Arm(adapter, close);
+      }
     });
   });
   interstitialAd->OnAdOpening.Subscribe(
       [self] { OnMainLoop(self, [](GoogleAdManager& adapter) { adapter.InterstitialAdOpening(); }); });
-  interstitialAd->OnAdClosed.Subscribe([self, reports] {
-    OnMainLoop(self, [reports](GoogleAdManager& adapter) {
-      if (std::exchange(reports->closed, true)) return;
-      adapter.DestroyInterstitialAd();
-    });
-  });
+  interstitialAd->OnAdClosed.Subscribe([self, close = closeInterstitial_] { OnMainLoop(self, [close](GoogleAdManager&) { close(); }); });
   interstitialAd->LoadAd(sdk::first::AdRequest::Builder().Build());
 }
 

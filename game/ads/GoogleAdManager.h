@@ -15,6 +15,9 @@
 // A rewarded video that fails to load is asked for again after a wait that starts at a few
 // seconds and doubles with each failure in a row, up to a cap; a successful load starts the
 // count afresh. Without this one failed load would leave every video button dead for the run.
+// A shown ad whose close the kit never reports counts as closed (never as paid) once
+// AdCloseDeadline passes.
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Component.h"
@@ -88,6 +91,10 @@ class GoogleAdManager : public engine::Component {
   void RetryRewardedLoad(const std::shared_ptr<sdk::first::RewardedAd>& failed);
 
   float retrySeconds = 0;
+  // The once-only closes of the current rewarded video and interstitial, shared by the kit's
+  // close report and the deadline of a shown ad (AdCloseDeadline).
+  std::function<bool()> closeRewarded_;
+  std::function<bool()> closeInterstitial_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "game/ads/AdCloseDeadline.h"
 #include "game/ads/AdMusic.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "sdk/second/AdSlot.h"
@@ -83,15 +84,23 @@ sdk::second::AdNative& PangolinController::AdNative() {
 void PangolinController::ShowRewardedAd(AdType value) {
   AdMusic::Stop();
   adType = value;
-  if (rewardAd) rewardAd->ShowRewardVideoAd();
+  ShowRewardAd();
 }
 
 void PangolinController::ShowRewardAd() {
-  if (rewardAd) rewardAd->ShowRewardVideoAd();
+  if (!rewardAd) return;
+  rewardAd->ShowRewardVideoAd();
+  ArmDeadline(closeRewarded_);
 }
 
 void PangolinController::ShowFullScreenVideoAd() {
-  if (fullScreenVideoAd) fullScreenVideoAd->ShowFullScreenVideoAd();
+  if (!fullScreenVideoAd) return;
+  fullScreenVideoAd->ShowFullScreenVideoAd();
+  ArmDeadline(closeFullScreen_);
+}
+
+void PangolinController::ArmDeadline(const std::function<bool()>& close) {
+  if (close) AdCloseDeadline::Arm(*this, close);
 }
 
 void PangolinController::RewardIsLoaded(engine::Transform& button) {
@@ -130,7 +139,9 @@ void PangolinController::LoadExpressBannerAd() {
 
 void PangolinController::TakeRewardVideo(std::shared_ptr<sdk::second::RewardVideoAd> ad) {
   engine::Ref<PangolinController> self(this);
-  ad->SetRewardAdInteractionListener(std::make_shared<RewardAdInteractionListener>(self));
+  auto interaction = std::make_shared<RewardAdInteractionListener>(self);
+  closeRewarded_ = [interaction] { return interaction->CloseOnce(); };
+  ad->SetRewardAdInteractionListener(interaction);
   ad->SetDownloadListener(std::make_shared<AppDownloadListener>(self));
   rewardAd = std::move(ad);
   HandleLoaded();
@@ -138,7 +149,9 @@ void PangolinController::TakeRewardVideo(std::shared_ptr<sdk::second::RewardVide
 
 void PangolinController::TakeFullScreenVideo(std::shared_ptr<sdk::second::FullScreenVideoAd> ad) {
   engine::Ref<PangolinController> self(this);
-  ad->SetFullScreenVideoAdInteractionListener(std::make_shared<FullScreenAdInteractionListener>(self));
+  auto interaction = std::make_shared<FullScreenAdInteractionListener>(self);
+  closeFullScreen_ = [interaction] { return interaction->CloseOnce(); };
+  ad->SetFullScreenVideoAdInteractionListener(interaction);
   ad->SetDownloadListener(std::make_shared<AppDownloadListener>(self));
   fullScreenVideoAd = std::move(ad);
 }

@@ -13,8 +13,10 @@
 // The kit reports to the nested listener classes below, on its own thread; every report is
 // handed to the main loop (the kit's MainLoopExecutor) before it touches anything, and does
 // nothing once the adapter is gone. A rewarded video pays on its "played to the end" report
-// only, exactly once per video, however often (or late) the kit reports.
+// only, exactly once per video, however often (or late) the kit reports. A shown video whose
+// close the kit never reports counts as closed (never as paid) once AdCloseDeadline passes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +115,11 @@ class PangolinController : public engine::Component {
   void TakeRewardVideo(std::shared_ptr<sdk::second::RewardVideoAd> ad);
   void TakeFullScreenVideo(std::shared_ptr<sdk::second::FullScreenVideoAd> ad);
   void TakeBanner(const std::vector<std::shared_ptr<sdk::second::ExpressAd>>& ads, int listenerType);
+  // The once-only closes of the held rewarded and full-screen videos, shared by the kit's close
+  // report and the deadline of a shown video (AdCloseDeadline).
+  std::function<bool()> closeRewarded_;
+  std::function<bool()> closeFullScreen_;
+  void ArmDeadline(const std::function<bool()>& close);
 };
 
 // Each listener holds `pangolin`, the adapter it reports to, and hands every report to the main
@@ -141,12 +148,15 @@ class PangolinController::RewardAdInteractionListener final : public sdk::second
   void OnVideoComplete() override;
   void OnVideoError() override {}
   void OnRewardVerify(bool, int, const std::string&) override {}
+  // This video's close on the main loop; false when it had closed already.
+  bool CloseOnce();
 
  private:
   struct Reports {
     bool paid = false;
     bool closed = false;
   };
+  static bool Close(PangolinController& adapter, Reports& reports);
   std::shared_ptr<Reports> reports_;  // main thread only
 };
 
@@ -172,8 +182,11 @@ class PangolinController::FullScreenAdInteractionListener final : public sdk::se
   void OnVideoComplete() override {}
   void OnVideoError() override {}
   void OnSkippedVideo() override {}
+  // This video's close on the main loop; false when it had closed already.
+  bool CloseOnce();
 
  private:
+  static bool Close(PangolinController& adapter, bool& closed);
   std::shared_ptr<bool> closed_;  // main thread only
 };
 

@@ -39,11 +39,19 @@ void PangolinController::RewardAdInteractionListener::OnVideoComplete() {
 }
 
 void PangolinController::RewardAdInteractionListener::OnAdClose() {
-  OnMainLoop(pangolin, [reports = reports_](PangolinController& adapter) {
-    if (std::exchange(reports->closed, true)) return;
-    if (AdMusic::VoiceOn()) AdMusic::Play();
-    adapter.HandleRewardedAdClosed();
-  });
+  OnMainLoop(pangolin, [reports = reports_](PangolinController& adapter) { Close(adapter, *reports); });
+}
+
+bool PangolinController::RewardAdInteractionListener::CloseOnce() {
+  PangolinController* adapter = pangolin.get();
+  return adapter && Close(*adapter, *reports_);
+}
+
+bool PangolinController::RewardAdInteractionListener::Close(PangolinController& adapter, Reports& reports) {
+  if (std::exchange(reports.closed, true)) return false;
+  if (AdMusic::VoiceOn()) AdMusic::Play();
+  adapter.HandleRewardedAdClosed();
+  return true;
 }
 
 void PangolinController::FullScreenVideoAdListener::OnFullScreenVideoAdLoad(
@@ -56,10 +64,18 @@ PangolinController::FullScreenAdInteractionListener::FullScreenAdInteractionList
     : pangolin(std::move(adapter)), closed_(std::make_shared<bool>(false)) {}
 
 void PangolinController::FullScreenAdInteractionListener::OnAdClose() {
-  OnMainLoop(pangolin, [closed = closed_](PangolinController& adapter) {
-    if (std::exchange(*closed, true)) return;
-    adapter.HandleInterstitialAdClosed();
-  });
+  OnMainLoop(pangolin, [closed = closed_](PangolinController& adapter) { Close(adapter, *closed); });
+}
+
+bool PangolinController::FullScreenAdInteractionListener::CloseOnce() {
+  PangolinController* adapter = pangolin.get();
+  return adapter && Close(*adapter, *closed_);
+}
+
+bool PangolinController::FullScreenAdInteractionListener::Close(PangolinController& adapter, bool& closed) {
+  if (std::exchange(closed, true)) return false;
+  adapter.HandleInterstitialAdClosed();
+  return true;
 }
 
 void PangolinController::ExpressAdListener::OnExpressAdLoad(std::vector<std::shared_ptr<sdk::second::ExpressAd>> ads) {

@@ -10,10 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/autoplay/SavedProgressLine.h"
-#include "engine/scene/GameObject.h"
-#include "game/core/DataManager.h"
 #include "game/core/SaveKeys.h"
-#include "game/shell/Localization.h"
 
 namespace game {
 namespace {
@@ -35,9 +32,10 @@ AutoplayRun::AutoplayRun(engine::Engine& engine, const AutoplayRequest& request,
     : engine_(engine), request_(request), display_(display), player_(engine, request.aim) {}
 
 int AutoplayRun::Run() {
-  StartLongLivedServices();
-  engine::Save().SetInt(keys::kNowLevel, request_.level);
-  engine_.scenes().LoadScene(request_.level);
+  if (!Launch()) {
+    engine::log::Error("level {} could not be reached from the loading scene", request_.level);
+    return 1;
+  }
   std::optional<AutoPlayer::Outcome> outcome = PlayToEnd();
   if (!outcome) {
     engine::log::Error("level {} could not be played to an end", request_.level);
@@ -50,11 +48,31 @@ int AutoplayRun::Run() {
   return 0;
 }
 
-// A launch creates these in the loading scene before any level; the level's labels and its win
-// card read the language from them. They keep themselves across the level load.
-void AutoplayRun::StartLongLivedServices() {
-  engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-  engine::GameObject::Create("Localization")->AddComponent<Localization>();
+// As a phone starts the game: the loading scene brings the long-lived services and the chosen ad
+// network with its adapter, then hands over to the first level (a fresh install) or a home scene;
+// from there the level is opened as the level map opens it.
+bool AutoplayRun::Launch() {
+  engine::SceneManager& scenes = engine_.scenes();
+  const std::string levelScene = std::to_string(request_.level);
+  auto settledIn = [&](const std::string& name) { return scenes.activeScene().name() == name && !scenes.isLoading(); };
+  auto handedOver = [&] {
+    return scenes.activeScene().buildIndex() > 0 && !scenes.isLoading();
+  };
+  scenes.LoadScene(0);
+  if (!AdvanceUntil(handedOver)) return false;
+  if (settledIn(levelScene)) return true;
+  engine::Save().SetInt(keys::kNowLevel, request_.level);
+  scenes.LoadSceneAsync(request_.level);
+  return AdvanceUntil([&] { return settledIn(levelScene); });
+}
+
+template <class Condition>
+bool AutoplayRun::AdvanceUntil(Condition done) {
+  while (!done()) {
+    if (engine::Time::unscaledTime() >= kGiveUpSeconds || !Advance()) return false;
+    Show();
+  }
+  return true;
 }
 
 std::optional<AutoPlayer::Outcome> AutoplayRun::PlayToEnd() {
@@ -94,6 +112,8 @@ void AutoplayRun::ShootWhenDue(bool resultSettled) {
 bool AutoplayRun::Advance() {
   if (engine_.quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
+  // The player's clock is virtual, so a load must not take more game time on a busy machine.
+  engine_.scenes().FinishPreparing();
   engine_.Frame(kFrameSeconds);
   return true;
 }

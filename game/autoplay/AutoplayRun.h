@@ -1,5 +1,7 @@
 #pragma once
-// `--autoplay N`: plays build index N with the built-in player on the virtual clock, prints the
+// `--autoplay N`: launches the game as a phone does (the loading scene, the ad network choice, the
+// first level or a home scene), opens level N from there and plays it with the built-in player on
+// the virtual clock, prints the
 // result line and the saved line (SavedProgressLine) and, with `then`, taps that result button and
 // lets the next scene come up. In a window it can also write a screenshot: at a game time, or,
 // without one, of the result card once it has finished appearing.
@@ -33,7 +35,10 @@ class AutoplayRun {
   int Run();
 
  private:
-  void StartLongLivedServices();
+  // From the loading scene to level N settled and running; false when it cannot be reached.
+  bool Launch();
+  template <class Condition>
+  bool AdvanceUntil(Condition done);
   std::optional<AutoPlayer::Outcome> PlayToEnd();
   bool WaitForScreenshotTime();
   bool LeaveThroughResultButton();

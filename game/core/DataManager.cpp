@@ -13,14 +13,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SavedCount.h"
+#include "game/core/SkinTable.h"
 
 namespace game {
 namespace {
-
-// Index = skin number. Ways: 0 rewarded videos, 1 bought with fertilizer, 2 a progress condition.
-const std::vector<int> kSkinUnlockWays{0, 2, 1, 2, 1, 0, 1, 0, 1, 2, 2, 0};
-// Fertilizer prices; the 1s and 2s of skins not bought with fertilizer are never charged.
-const std::vector<int> kSkinPrices{0, 2, 3000, 2, 1000, 1, 1500, 1, 2000, 2, 2, 1};
 
 engine::GameObject& RootOf(engine::GameObject& object) {
   engine::GameObject* top = &object;
@@ -52,8 +48,8 @@ void DataManager::Awake() {
 }
 
 void DataManager::Start() {
-  skinUnlockWay = kSkinUnlockWays;
-  skinPrice = kSkinPrices;
+  skinUnlockWay = SkinTable::UnlockWays();
+  skinPrice = SkinTable::Prices();
   // The shop sets the worn skin on every visit of the hub; until then (a launch straight into a
   // level) the save says which skin the hero wears.
   usingSkinNum = SavedWornSkin();
@@ -86,7 +82,7 @@ void DataManager::ReplaceUsingSkinData(int lastSkinNum, int newSkinNum) {
 int DataManager::ReadSkinData(int skinNum) const { return engine::Save().GetInt(keys::Skin(skinNum)); }
 
 int DataManager::SavedWornSkin() {
-  for (int skin = 0; skin < static_cast<int>(kSkinUnlockWays.size()); ++skin)
+  for (int skin = 0; skin < SkinTable::kSkinCount; ++skin)
     if (engine::Save().GetInt(keys::Skin(skin)) == kSkinWorn) return skin;
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/core/SkinTable.h"
 
 namespace engine {
 class Text;
@@ -24,9 +25,9 @@ class DataManager : public engine::Component {
   static constexpr int kSkinOwned = 1;
   static constexpr int kSkinWorn = 2;
   // How a skin is unlocked (skinUnlockWay).
-  static constexpr int kUnlockByVideos = 0;
-  static constexpr int kUnlockByFertilizer = 1;
-  static constexpr int kUnlockByProgress = 2;
+  static constexpr int kUnlockByVideos = SkinTable::kByVideos;
+  static constexpr int kUnlockByFertilizer = SkinTable::kByFertilizer;
+  static constexpr int kUnlockByProgress = SkinTable::kByProgress;
 
   std::vector<int> skinData;
   std::vector<int> skinUnlockWay;

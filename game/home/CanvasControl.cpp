@@ -63,9 +63,6 @@ constexpr int kFirstLevel = 1;
 constexpr float kSignPanelAlpha = 0.8f;
 constexpr const char* kLevelPrefixChinese = "关卡 ";
 constexpr const char* kLevelPrefixEnglish = "Level ";
-// The price face of the shop's unlock button: its text when the skin is affordable and when not.
-constexpr glm::vec4 kAffordableColor{1.0f, 0.9764706f, 0.8117647f, 1.0f};
-constexpr glm::vec4 kUnaffordableColor{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
 
 void PlaySound(std::string_view name) { AudioManager::Sound(std::string(name)); }
 
@@ -81,17 +78,6 @@ void SetActive(engine::GameObject* object, bool active) {
 
 void Enable(engine::Component* component, bool enabled) {
   if (component) component->SetEnabled(enabled);
-}
-
-// Tweens the alpha of the object's image; a dead tween when it has none.
-tween::Tween Fade(engine::GameObject* object, float alpha, float seconds) {
-  engine::Image* image = object ? object->GetComponent<engine::Image>() : nullptr;
-  return image ? UiTweens::Fade(*image, alpha, seconds) : tween::Tween{};
-}
-
-tween::Tween ScaleTo(engine::GameObject* object, float scale, float seconds) {
-  if (!object) return {};
-  return tween::Scale(object->transform(), scale, seconds);
 }
 
 engine::GameObject* SelectedObject() {
@@ -257,17 +243,19 @@ void CanvasControl::ShopReturn() {
   Hide();
   Enable(shopScrollRect.get(), false);
   engine::GameObject* panel = shopPanel.get();
-  ScaleTo(Child(panel, "shopBg"), 0, kPanelSeconds);
+  UiTweens::ScaleObject(Child(panel, "shopBg"), 0, kPanelSeconds);
   engine::Ref<engine::GameObject> image = Child(panel, "Image");
-  Fade(image.get(), 0, kPanelSeconds).OnComplete([image] { SetActive(image.get(), false); });
-  Fade(Child(panel, "Image/return"), 0, kPanelSeconds);
-  ScaleTo(Child(panel, "bg"), 0, kPanelSeconds).OnComplete([this] {
-    ScaleTo(shopPanel.get(), 0, kPanelSeconds);
-    if (camera) {
-      tween::Move(camera->transform(), distance, kPanelSeconds);
-      tween::Rotate(camera->transform(), rotate, kPanelSeconds);
-    }
+  UiTweens::FadeImage(image.get(), 0, kPanelSeconds).OnComplete([image] { SetActive(image.get(), false); });
+  UiTweens::FadeImage(Child(panel, "Image/return"), 0, kPanelSeconds);
+  UiTweens::ScaleObject(Child(panel, "bg"), 0, kPanelSeconds).OnComplete([this] {
+    UiTweens::ScaleObject(shopPanel.get(), 0, kPanelSeconds);
     SetActive(hear.get(), true);
+    if (!camera) {
+      panelOpen = false;
+      return;
+    }
+    tween::Move(camera->transform(), distance, kPanelSeconds);
+    tween::Rotate(camera->transform(), rotate, kPanelSeconds).OnComplete([this] { panelOpen = false; }).LinkTo(*this);
   }).LinkTo(*this);
 }
 
@@ -276,13 +264,13 @@ void CanvasControl::AchievementReturn() {
   Hide();
   Enable(achievementScrollRect.get(), false);
   engine::GameObject* panel = achievementPanel.get();
-  Fade(Child(panel, "return"), 0, kPanelSeconds);
-  ScaleTo(Child(panel, "Panel"), 0, kPanelSeconds).OnComplete([this] {
-    Fade(achievementPanel.get(), 0, kPanelSeconds);
-    if (!camera) return;
+  UiTweens::FadeImage(Child(panel, "return"), 0, kPanelSeconds);
+  UiTweens::ScaleObject(Child(panel, "Panel"), 0, kPanelSeconds).OnComplete([this] {
+    UiTweens::FadeImage(achievementPanel.get(), 0, kPanelSeconds);
+    if (!camera) return PanelClosed(achievementPanel.get());
     tween::Move(camera->transform(), distance, kPanelSeconds);
     tween::Rotate(camera->transform(), rotate, kPanelSeconds).OnComplete([this] {
-      SetActive(achievementPanel.get(), false);
+      PanelClosed(achievementPanel.get());
     }).LinkTo(*this);
   }).LinkTo(*this);
 }
@@ -291,14 +279,19 @@ void CanvasControl::UpgradeReturn() {
   PlaySound(kKeySound);
   Hide();
   engine::GameObject* panel = upgradePanel.get();
-  Fade(Child(panel, "return"), 0, kPanelSeconds);
-  ScaleTo(Child(panel, "Panel"), 0, kPanelSeconds).OnComplete([this] {
-    Fade(upgradePanel.get(), 0, kPanelSeconds);
-    if (!camera) return;
+  UiTweens::FadeImage(Child(panel, "return"), 0, kPanelSeconds);
+  UiTweens::ScaleObject(Child(panel, "Panel"), 0, kPanelSeconds).OnComplete([this] {
+    UiTweens::FadeImage(upgradePanel.get(), 0, kPanelSeconds);
+    if (!camera) return PanelClosed(upgradePanel.get());
     tween::Move(camera->transform(), distance, kPanelSeconds).OnComplete([this] {
-      SetActive(upgradePanel.get(), false);
+      PanelClosed(upgradePanel.get());
     }).LinkTo(*this);
   }).LinkTo(*this);
+}
+
+void CanvasControl::PanelClosed(engine::GameObject* panel) {
+  SetActive(panel, false);
+  panelOpen = false;
 }
 
 void CanvasControl::Level() {
@@ -306,9 +299,9 @@ void CanvasControl::Level() {
   engine::GameObject* panel = levelPanel.get();
   SetActive(panel, true);
   SetActive(Child(panel, "Image"), true);
-  Fade(Child(panel, "Image"), 1, kPanelSeconds);
-  Fade(Child(panel, "return"), 1, kPanelSeconds);
-  ScaleTo(Child(panel, "bg"), 1, kPanelSeconds).OnComplete([this] {
+  UiTweens::FadeImage(Child(panel, "Image"), 1, kPanelSeconds);
+  UiTweens::FadeImage(Child(panel, "return"), 1, kPanelSeconds);
+  UiTweens::ScaleObject(Child(panel, "bg"), 1, kPanelSeconds).OnComplete([this] {
     Enable(levelScrollRect.get(), true);
   }).LinkTo(*this);
 }
@@ -317,9 +310,9 @@ void CanvasControl::LevelReturn() {
   PlaySound(kKeySound);
   Enable(levelScrollRect.get(), false);
   engine::GameObject* panel = levelPanel.get();
-  ScaleTo(Child(panel, "bg"), 0, kPanelSeconds);
-  Fade(Child(panel, "return"), 0, kPanelSeconds);
-  Fade(Child(panel, "Image"), 0, kPanelSeconds).OnComplete([this] {
+  UiTweens::ScaleObject(Child(panel, "bg"), 0, kPanelSeconds);
+  UiTweens::FadeImage(Child(panel, "return"), 0, kPanelSeconds);
+  UiTweens::FadeImage(Child(panel, "Image"), 0, kPanelSeconds).OnComplete([this] {
     SetActive(Child(levelPanel.get(), "Image"), false);
     SetActive(levelPanel.get(), false);
   }).LinkTo(*this);
@@ -329,7 +322,7 @@ void CanvasControl::ShowSign() {
   engine::GameObject* panel = signPanel.get();
   if (!panel) return;
   panel->SetActive(true);
-  Fade(panel, kSignPanelAlpha, kPanelSeconds);
+  UiTweens::FadeImage(panel, kSignPanelAlpha, kPanelSeconds);
   if (panel->childCount() == 0) return;
   engine::Transform& card = panel->child(0)->transform();
   tween::Scale(card, glm::vec3(1.0f), kSignCardSeconds);
@@ -339,7 +332,7 @@ void CanvasControl::ShowSign() {
 void CanvasControl::CloseSign() {
   engine::GameObject* panel = signPanel.get();
   if (!panel) return;
-  Fade(panel, 0, kPanelSeconds).OnComplete([this] { SetActive(signPanel.get(), false); }).LinkTo(*this);
+  UiTweens::FadeImage(panel, 0, kPanelSeconds).OnComplete([this] { SetActive(signPanel.get(), false); }).LinkTo(*this);
   if (panel->childCount() == 0) return;
   engine::Transform& card = panel->child(0)->transform();
   tween::Scale(card, glm::vec3(0.0f), kSignCardSeconds);
@@ -426,15 +419,10 @@ void CanvasControl::Credit(const Currency& currency, int amount) {
 void CanvasControl::RefreshShopPriceButton() {
   ShopController* shop = ShopController::_shopController.get();
   DataManager* data = Data();
-  if (!shop || !data || !shop->unlockBtn || shop->unlockBtn->childCount() == 0) return;
+  if (!shop || !data) return;
   const int skin = shop->selectingSkinNum;
   if (skin < 0 || static_cast<size_t>(skin) >= data->skinPrice.size()) return;
-  const bool affordable = data->totalFertilizer >= data->skinPrice[static_cast<size_t>(skin)];
-  engine::GameObject* priceButton = shop->unlockBtn->child(0);
-  if (priceButton->childCount() > 1)
-    if (auto* price = priceButton->child(1)->GetComponent<engine::Text>())
-      price->color = affordable ? kAffordableColor : kUnaffordableColor;
-  if (auto* button = priceButton->GetComponent<engine::Button>()) button->SetInteractable(affordable);
+  shop->ShowPriceAffordability(data->skinPrice[static_cast<size_t>(skin)]);
 }
 
 void CanvasControl::Get() {

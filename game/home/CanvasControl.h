@@ -76,6 +76,9 @@ class CanvasControl : public engine::Component {
   std::shared_ptr<engine::AsyncOperation> _operation;
   engine::Ref<engine::GameObject> _model;
   engine::Ref<Move> move;
+  // A hotspot's panel is opening or open: set by the hotspot that opens it, cleared when the
+  // panel's close operation has finished, so taps on the other hotspots wait until then.
+  bool panelOpen = false;
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;
@@ -133,6 +136,7 @@ class CanvasControl : public engine::Component {
   void CreateHubModel();
   void FindSceneObjects();
   void ShowStarTotals();
+  void PanelClosed(engine::GameObject* panel);
 
   int totalStar = 36;
   std::string btnTag;

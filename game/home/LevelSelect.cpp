@@ -14,13 +14,13 @@
 #include "game/ads/RewardHandlers.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/SkinTable.h"
 
 namespace game {
 namespace {
 
 constexpr int kLastIndexOfFirstChapter = 12;
 constexpr int kLastIndexOfSecondChapter = 23;
-constexpr int kBonusLevels[] = {12, 24, 36};
 
 bool IsWon(int level) { return engine::Save().GetString(keys::LevelWon(level)) == keys::kWonFlag; }
 
@@ -72,7 +72,7 @@ void LevelSelect::LockTest() {
 
 void LevelSelect::ApplyBonusTest() {
   const int level = levels::ParseLevelNumber(gameObject().name);
-  if (std::find(std::begin(kBonusLevels), std::end(kBonusLevels), level) == std::end(kBonusLevels)) return;
+  if (!SkinTable::BonusLevelSkin(level)) return;
   if (IsWon(level - 1)) isAd = true;
   if (IsWon(level)) isSelect = true;
 }

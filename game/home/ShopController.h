@@ -1,12 +1,12 @@
 #pragma once
-// The skin shop's controller, as far as the home screen and the shop's videos reach it: the skin
-// last tapped, the unlock button group whose price face follows the fertilizer total, the refresh
-// of the skin list, and what a watched `shopSkin` video pays. The shop's own behaviour (skin
-// buttons, preview model, unlocking) is not built yet; until it is, the home scenes place no shop
-// controller, so `_shopController` stays empty and those calls do nothing.
+// The skin shop of the home hub: a list of twelve skin buttons, the preview model of the skin
+// last tapped, and the unlock button group with its four faces (price, video counter, progress
+// condition, worn marker). Tapping a skin previews it and shows how it is unlocked; an owned
+// skin is worn at once. It lives on the shop panel, which is only ever scaled to zero, so it
+// starts with the home scene and the hub always knows the worn skin.
 #include <string>
+#include <vector>
 
-#include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -18,62 +18,61 @@ namespace game {
 class ShopController : public engine::Component {
  public:
   static constexpr int kVideosPerSkin = 3;
+  static constexpr const char* kPreviewFolder = "shopCactus/";
+  // Children of the unlock button group.
+  static constexpr int kPriceFace = 0;
+  static constexpr int kVideoFace = 1;
+  static constexpr int kConditionFace = 2;
+  static constexpr int kWornFace = 3;
+  // Children of a skin button and of the faces.
+  static constexpr int kSelectionMark = 1;
+  static constexpr int kPriceText = 1;
+  static constexpr int kVideoCountText = 2;
+  static constexpr int kConditionText = 0;
 
   static inline engine::Ref<ShopController> _shopController;
 
   engine::Ref<engine::GameObject> unlockBtn;
   int selectingSkinNum = 0;
-  // Videos watched towards skins 5, 7 and 11; not saved, so a new home scene starts them again.
+  engine::Ref<engine::GameObject> shopContent;
+  std::vector<engine::Ref<engine::GameObject>> skinButtonList;
+  int usingSkinNum = -1;
+  int thisSkinUnlockWay = 0;
+  int thisSkinPrice = 0;
+  engine::Ref<engine::GameObject> _model;
   int adNum1 = 0;
   int adNum2 = 0;
   int adNum3 = 0;
 
-  void Reflect(engine::Reflector& r) override {
-    r.Field("unlockBtn", unlockBtn);
-    r.Field("selectingSkinNum", selectingSkinNum);
-    r.Field("adNum1", adNum1);
-    r.Field("adNum2", adNum2);
-    r.Field("adNum3", adNum3);
-  }
-  void Awake() override {
-    _shopController = this;
-    RewardHandlers::Register(AdType::shopSkin, *this, [this] { VideoWatched(); });
-  }
+  void Reflect(engine::Reflector& r) override;
+  void Awake() override;
+  void Start() override;
 
-  void UpdateShopUI() {}
-  void UnlockSkin() {}
+  void SkinBtnOnclick();
+  void UnlockBtnOnclick();
+  void UnlockSkin();
+  void UpdateShopUI();
+  void CreateModels(int skinNum);
+  void DestroyModels();
+  // A rewarded video for the selected skin was watched to its end: one more towards it; the
+  // third unlocks and wears it, the first two show "(n/3)" on the video face.
+  void VideoWatched();
 
-  // One more video towards the selected skin, when it is one that videos unlock: the third
-  // unlocks it, the first two show the count on the unlock button.
-  void VideoWatched() {
-    int* counter = VideoCounter();
-    if (!counter) return;
-    ++*counter;
-    if (*counter == kVideosPerSkin) UnlockSkin();
-    else WriteVideoCount(*counter);
-  }
+  // The video counter of a skin unlocked by videos (5, 7 or 11); nullptr for any other.
+  int* VideoCounter(int skin);
+  static std::string VideoCountText(int count);
+  // The price face against the cached fertilizer total: the text light and the button taking
+  // taps when the total reaches `price`, the text red and the button refusing taps when not.
+  void ShowPriceAffordability(int price);
 
  private:
-  int* VideoCounter() {
-    switch (selectingSkinNum) {
-      case 5: return &adNum1;
-      case 7: return &adNum2;
-      case 11: return &adNum3;
-      default: return nullptr;
-    }
-  }
-
-  // The count is the text of child 2 of the video button, child 1 of the unlock button group.
-  void WriteVideoCount(int count) {
-    engine::GameObject* videoButton = unlockBtn && unlockBtn->childCount() > 1 ? unlockBtn->child(1) : nullptr;
-    engine::GameObject* label = videoButton && videoButton->childCount() > 2 ? videoButton->child(2) : nullptr;
-    engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr;
-    if (!text) {
-      engine::log::Warn("ad reward: the shop's unlock button has no progress text (child 2 of child 1)");
-      return;
-    }
-    text->text = "(" + std::to_string(count) + "/" + std::to_string(kVideosPerSkin) + ")";
-  }
+  engine::GameObject* Face(int child) const;
+  void ShowFaces(bool price, bool video, bool condition, bool worn);
+  void ShowSelection(int skin);
+  void ShowPriceFace(int skin);
+  void ShowVideoFace(int skin);
+  void ShowConditionFace(int skin);
+  void WriteVideoCount(int count);
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/core/HomeScene.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/SkinTable.h"
 #include "game/core/SceneSearch.h"
 #include "game/core/UiTweens.h"
 #include "game/level/PlayerControl.h"
@@ -36,13 +37,6 @@ namespace tween = engine::tween;
 
 constexpr float kPanelSeconds = 1;
 constexpr float kHelpBackdropAlpha = 0.8f;
-
-// The skin a bonus level gives for a rewarded video: its scene and the skin's number.
-struct LevelSkin {
-  const char* scene;
-  int skin;
-};
-constexpr std::array<LevelSkin, 3> kLevelSkins{{{"12", 1}, {"24", 3}, {"36", 9}}};
 
 void Click() { AudioManager::Sound("key"); }
 
@@ -323,11 +317,11 @@ void ButtonControl::AgainAds() {
 void ButtonControl::Get() { AdMiddleware::RewardAd(AdType::levelSkin); }
 
 void ButtonControl::GetAds() {
-  const std::string& scene = levels::ActiveSceneName();
-  for (const LevelSkin& reward : kLevelSkins) {
-    if (scene != reward.scene || engine::Save().HasKey(keys::Skin(reward.skin))) continue;
-    if (DataManager* data = DataManager::dataManager.get()) data->SaveUnlockSkinData(reward.skin);
-    else engine::Save().SetInt(keys::Skin(reward.skin), DataManager::kSkinOwned);
+  // The skin this bonus level gives for a rewarded video, unless it is already the player's.
+  const std::optional<int> skin = SkinTable::BonusLevelSkin(levels::ActiveLevelNumber());
+  if (skin && !engine::Save().HasKey(keys::Skin(*skin))) {
+    if (DataManager* data = DataManager::dataManager.get()) data->SaveUnlockSkinData(*skin);
+    else engine::Save().SetInt(keys::Skin(*skin), DataManager::kSkinOwned);
   }
   HideSkinOffer();
 }

@@ -16,6 +16,7 @@
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SavedCount.h"
+#include "game/core/SkinTable.h"
 #include "game/core/SceneSearch.h"
 #include "game/core/UiTweens.h"
 #include "game/level/CurrentQuest.h"
@@ -37,14 +38,6 @@ constexpr float kDeclineDelay = 3;
 constexpr glm::vec4 kCompletedLineColor{1, 1, 0.8117647f, 1};
 constexpr glm::vec4 kOpenLineColor{0.99215686f, 0.89411765f, 1, 1};
 constexpr glm::vec3 kFullTurn{0, 0, 360};
-
-// The skins the bonus levels offer: the scene, the key that says it is owned, the picture.
-struct LevelSkin {
-  const char* scene;
-  int skin;
-  size_t picture;
-};
-constexpr std::array<LevelSkin, 3> kLevelSkins{{{"12", 1, 0}, {"24", 3, 1}, {"36", 9, 2}}};
 
 bool IsStoryStageOne() { return engine::Save().GetInt(keys::kStoryStage) == 1; }
 
@@ -204,11 +197,14 @@ void UIControl::ShowResultCard() {
 }
 
 void UIControl::OfferLevelSkin() {
-  const std::string& scene = levels::ActiveSceneName();
-  for (const LevelSkin& offer : kLevelSkins) {
-    if (scene != offer.scene || engine::Save().HasKey(keys::Skin(offer.skin))) continue;
-    if (skin && offer.picture < skinImage.size()) {
-      skin->sprite = skinImage[offer.picture];
+  // skinImage holds one picture per bonus level, in level order.
+  const int level = levels::ActiveLevelNumber();
+  const auto& offers = SkinTable::BonusSkins();
+  for (size_t picture = 0; picture < offers.size(); ++picture) {
+    const SkinTable::BonusSkin& offer = offers[picture];
+    if (level != offer.level || engine::Save().HasKey(keys::Skin(offer.skin))) continue;
+    if (skin && picture < skinImage.size()) {
+      skin->sprite = skinImage[picture];
       skin->SetNativeSize();
     }
     GetSkin();

@@ -37,6 +37,11 @@ TEST(Options, UnderstandsEveryOption) {
   EXPECT_EQ(o.adKitFirst, "fill=0.5,latency=2");
   EXPECT_EQ(o.adKitSecond, "events=main,dislike-refused=yes");
   EXPECT_EQ(o.now, "2027-01-05T23:59:00");
+
+  ParseResult tape = ParseOptions(Split("--headless --record new.json --replay old.json"));
+  ASSERT_EQ(tape.error, "");
+  EXPECT_EQ(tape.options.recordFile, "new.json");
+  EXPECT_EQ(tape.options.replayFile, "old.json");
 }
 
 TEST(Options, RefusesBadInputWithAReason) {
@@ -61,6 +66,9 @@ TEST(Options, RefusesBadInputWithAReason) {
       {"--now tomorrow", "--now takes a local date and time"},
       {"--now 2027-02-29T10:00:00", "--now takes a local date and time"},
       {"--now 2027-01-05", "--now takes a local date and time"},
+      {"--record same.json --replay same.json", "two files"},
+      {"--autoplay 3 --replay input.json", "not --autoplay"},
+      {"--replay", "needs a value"},
   };
   for (const Case& c : cases) {
     ParseResult r = ParseOptions(Split(c.line));

@@ -1,18 +1,29 @@
 // Plays a launch as a player sees it and writes three screenshots into a folder: the loading
 // screen, the home hub it leads to, and the level map opened with a tap on its button.
-//   home_screenshots --out DIR [--language en|zh] [--second-hub]
+//   home_screenshots --out DIR [--language en|zh] [--second-hub] [--fullscreen]
+// (--fullscreen fills the virtual screen, to see the hub on a wider phone:
+//  xvfb-run -a -s "-screen 0 2400x1080x24" build/debug/home_screenshots --fullscreen ...)
+// With --route, the skin shop as a tap on the market stall opens it instead, after the hub shot:
+//   --route shop         shop-locked: the skin shop with skin 2 (3000 fertilizer, more than the
+//                        purse) tapped
+//   --route worn         shop-worn: the skin shop after skin 4 has been bought and is worn
+//   --route video        shop-video: the skin shop with skin 5 (three videos) tapped
 // The save is in memory: a player part way through the first chapter (with level 25 won for
 // --second-hub), so the hub shows totals, counters and open, locked and starred levels. Today's
 // sign-in reward is already claimed, so the calendar does not cover the hub.
 //   home_screenshots --out DIR [--language en|zh] --panels
-// instead writes the upgrade panel, the achievement list and the skin-reward panel of a player
-// who has won every level: the all-stars row claimed, the enemy row ready to claim.
+// instead plays a player who has won every level through the greenhouse and the trophy: the
+// upgrade panel (attack affordable, health not), then the skin-reward panel the all-stars row's
+// claim opens, then the achievement list once that reward is taken (the star row claimed at the
+// end, the enemy row ready to claim).
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/EngineComponents.h"
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Display.h"
@@ -26,9 +37,6 @@
 #include "game/RegisterGameComponents.h"
 #include "game/core/ChapterTotals.h"
 #include "game/core/SaveKeys.h"
-#include "game/home/AchievementData.h"
-#include "game/home/CanvasControl.h"
-#include "../game/home/HubPanels.h"
 
 namespace {
 
@@ -68,7 +76,6 @@ void SeedFinishedGame(engine::SaveStore& save, engine::LocalTime now) {
   save.SetInt(keys::kHpNum, 1);
   save.SetInt(keys::kEnemyNum, 14);
   save.SetInt(keys::kWaterNum, 8);
-  save.SetString("task5", keys::kClaimedFlag);
   save.SetInt(keys::kSignNum, 3);
   save.SetString(keys::kSignData, engine::WallClock::FormatIso(now));
 }
@@ -83,17 +90,69 @@ void TapAt(engine::Engine& engine, const std::string& path) {
   input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
 }
 
+// A finger on the middle of a hub building, as the home camera shows it.
+void TapBuilding(engine::Engine& engine, const std::string& name, float height) {
+  engine::GameObject* building = engine::GameObject::Find(name);
+  engine::Camera* camera = engine::Camera::main();
+  if (!building || !camera) return;
+  const glm::vec3 point = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, height, 0));
+  const glm::vec2 at{point.x, point.y};
+  auto& input = engine.Get<engine::Input>();
+  input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
+  engine.Frame(1.0 / 60);
+  input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
+}
+
+// The steps of a route after the hub has shown: what to tap, how long to wait before the next,
+// and the screenshot to take once the wait is over.
+struct RouteStep {
+  const char* building;  // a hub building to tap, or nullptr
+  const char* widget;    // a widget to tap, or nullptr
+  double waitAfter;
+  const char* shot = nullptr;
+};
+
+std::vector<RouteStep> RouteSteps(const std::string& route) {
+  const char* skinList = "Canvas/ShopPanel/bg/Skins/Content/";
+  static const std::string skin2 = std::string(skinList) + "Skin2";
+  static const std::string skin4 = std::string(skinList) + "Skin4";
+  static const std::string skin5 = std::string(skinList) + "Skin5";
+  if (route == "shop") return {{"Shop", nullptr, 3.2}, {nullptr, skin2.c_str(), 0.6, "shop-locked"}};
+  if (route == "worn")
+    return {{"Shop", nullptr, 3.2},
+            {nullptr, skin4.c_str(), 0.4},
+            {nullptr, "Canvas/ShopPanel/bg/unlockBtn/Price", 0.8, "shop-worn"}};
+  if (route == "video") return {{"Shop", nullptr, 3.2}, {nullptr, skin5.c_str(), 0.6, "shop-video"}};
+  return {};
+}
+
+// The greenhouse and the trophy of a finished game, each panel left by its return button.
+std::vector<RouteStep> PanelSteps() {
+  return {{"Upgrade", nullptr, 2.4, "upgrade"},
+          {nullptr, "Canvas/UpgradePanel/return", 2.4},
+          {"Achievement", nullptr, 2.4},
+          {nullptr, "Canvas/AchievementPanel/Panel/List/Content/task5/Get", 1.6, "skin-reward"},
+          {nullptr, "Canvas/AchievementRewardPanel/get", 0.6, "achievements"}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string out = ".", language = "en";
-  bool secondHub = false, panels = false;
+  bool secondHub = false, panels = false, fullscreen = false;
+  std::string route;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) out = argv[++i];
     else if (arg == "--language" && i + 1 < argc) language = argv[++i];
     else if (arg == "--second-hub") secondHub = true;
     else if (arg == "--panels") panels = true;
+    else if (arg == "--fullscreen") fullscreen = true;
+    else if (arg == "--route" && i + 1 < argc) route = argv[++i];
+  }
+  if (!route.empty() && RouteSteps(route).empty()) {
+    std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, video)\n", route.c_str());
+    return 2;
   }
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
@@ -107,7 +166,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
     return 1;
   }
-  auto display = engine::Display::Open({}, error);
+  engine::DisplayOptions window;
+  window.fullscreen = fullscreen;
+  auto display = engine::Display::Open(window, error);
   if (!display) {
     std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
     return 1;
@@ -115,7 +176,9 @@ int main(int argc, char** argv) {
   engine.scenes().LoadScene(0);
 
   const std::string suffix = "-" + language + ".png";
-  enum class Step { Loading, Home, Map, Upgrade, Achievements, Reward, Done } step = Step::Loading;
+  enum class Step { Loading, Home, Map, Route, Done } step = Step::Loading;
+  const std::vector<RouteStep> routeSteps = panels ? PanelSteps() : RouteSteps(route);
+  size_t routeAt = 0;
   double stepStarted = 0;
   auto shoot = [&](const std::string& name) {
     if (!display->SaveScreenshot(out + "/" + name + suffix, error)) std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
@@ -127,36 +190,30 @@ int main(int argc, char** argv) {
     if (step == Step::Loading && now >= 1.0) {
       if (!panels) shoot("loading");
       step = Step::Home;
-    } else if (panels && step == Step::Home && scene != "Loading") {
-      if (stepStarted == 0) stepStarted = now;
-      if (now - stepStarted >= 1.5) {
-        // The buildings slide the bars away before their panels open.
-        game::CanvasControl::_canvasControl->Show();
-        game::testing::OpenUpgradePanel();
-        stepStarted = now;
-        step = Step::Upgrade;
-      }
-    } else if (step == Step::Upgrade && now - stepStarted >= 1.2) {
-      shoot("upgrade");
-      game::CanvasControl::_canvasControl->upgradePanel->SetActive(false);
-      game::testing::OpenAchievementPanel();
-      stepStarted = now;
-      step = Step::Achievements;
-    } else if (step == Step::Achievements && now - stepStarted >= 0.5) {
-      shoot("achievements");
-      game::AchievementData::achievementData->Get();
-      stepStarted = now;
-      step = Step::Reward;
-    } else if (step == Step::Reward && now - stepStarted >= 1.6) {
-      shoot("skin-reward");
-      step = Step::Done;
     } else if (step == Step::Home && scene != "Loading") {
       if (stepStarted == 0) stepStarted = now;
       if (now - stepStarted >= 1.5) {
-        shoot(secondHub ? "home-two" : "home-one");
-        TapAt(engine, "Canvas/MainPanel/downPanel/Level");
+        if (!panels) shoot(secondHub ? "home-two" : "home-one");
         stepStarted = now;
-        step = Step::Map;
+        if (routeSteps.empty()) {
+          TapAt(engine, "Canvas/MainPanel/downPanel/Level");
+          step = Step::Map;
+        } else {
+          step = Step::Route;
+          stepStarted = 0;
+        }
+      }
+    } else if (step == Step::Route) {
+      if (routeAt == 0 || now - stepStarted >= routeSteps[routeAt - 1].waitAfter) {
+        if (routeAt > 0 && routeSteps[routeAt - 1].shot) shoot(routeSteps[routeAt - 1].shot);
+        if (routeAt == routeSteps.size()) {
+          step = Step::Done;
+        } else {
+          const RouteStep& next = routeSteps[routeAt++];
+          if (next.building) TapBuilding(engine, next.building, 2.0f);
+          if (next.widget) TapAt(engine, next.widget);
+          stepStarted = now;
+        }
       }
     } else if (step == Step::Map && now - stepStarted >= 1.4) {
       shoot(secondHub ? "level-map-later" : "level-map");

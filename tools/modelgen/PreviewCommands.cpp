@@ -1,10 +1,12 @@
 #include "PreviewCommands.h"
 
+#include "PreviewIcon.h"
 #include "PreviewRenderer.h"
 #include "PreviewScene.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -95,6 +97,17 @@ int PreviewCommands::Preview(const std::vector<std::string>& positional, const s
   const float time = options.count("--time") ? std::stof(options.at("--time")) : 0.0f;
   const auto triangles = scene.Triangles(clip, time);
   PreviewRenderer::Render(triangles, PreviewRenderer::ScreenBounds(triangles), SizeOption(options, 512)).SavePng(positional[1]);
+  return 0;
+}
+
+int PreviewCommands::Icon(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options) {
+  if (positional.size() != 3) throw std::invalid_argument("icon needs IN.glb, TILE.png and OUT.png");
+  PreviewIcon::Area area;
+  if (auto found = options.find("--area"); found != options.end()) {
+    if (std::sscanf(found->second.c_str(), "%d,%d,%d", &area.left, &area.top, &area.size) != 3 || area.size < 1)
+      throw std::invalid_argument("--area must be LEFT,TOP,SIZE in whole pixels");
+  }
+  PreviewIcon::Compose(positional[0], positional[1], area, positional[2]);
   return 0;
 }
 

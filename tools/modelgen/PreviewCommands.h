@@ -12,6 +12,8 @@ class PreviewCommands {
   static int Preview(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options);
   // sheet OUT.png FOLDER [--size N] [--clips]: every .glb under FOLDER in one labelled grid; with
   // --clips, one row per animated model with frames of each clip.
+  // icon IN.glb TILE.png OUT.png [--area LEFT,TOP,SIZE]: the model drawn over the tile picture.
+  static int Icon(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options);
   static int Sheet(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options);
 
  private:

@@ -59,6 +59,41 @@ PreviewImage PreviewRenderer::Render(const std::vector<PreviewTriangle>& triangl
     const glm::vec3 mix = glm::mix(glm::vec3(kBackgroundTop), glm::vec3(kBackgroundBottom), static_cast<float>(y) / n);
     for (int x = 0; x < n; ++x) image.At(x, y) = glm::u8vec3(mix);
   }
+  std::vector<char> covered(static_cast<std::size_t>(n) * n, 0);
+  Rasterize(triangles, frame, image, covered);
+  return image.Downsampled(kSupersample);
+}
+
+PreviewRenderer::Layer PreviewRenderer::RenderLayer(const std::vector<PreviewTriangle>& triangles, const Bounds& frame,
+                                                    int size) {
+  const int n = size * kSupersample;
+  PreviewImage image(n, n, glm::u8vec3(0));
+  std::vector<char> covered(static_cast<std::size_t>(n) * n, 0);
+  Rasterize(triangles, frame, image, covered);
+  Layer layer{PreviewImage(size, size, glm::u8vec3(0)), std::vector<float>(static_cast<std::size_t>(size) * size, 0.0f)};
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      glm::uvec3 sum(0);
+      unsigned count = 0;
+      for (int dy = 0; dy < kSupersample; ++dy) {
+        for (int dx = 0; dx < kSupersample; ++dx) {
+          const int sx = x * kSupersample + dx, sy = y * kSupersample + dy;
+          if (!covered[static_cast<std::size_t>(sy) * n + sx]) continue;
+          sum += glm::uvec3(image.At(sx, sy));
+          ++count;
+        }
+      }
+      if (count == 0) continue;
+      layer.color.At(x, y) = glm::u8vec3(sum / count);
+      layer.coverage[static_cast<std::size_t>(y) * size + x] = static_cast<float>(count) / (kSupersample * kSupersample);
+    }
+  }
+  return layer;
+}
+
+void PreviewRenderer::Rasterize(const std::vector<PreviewTriangle>& triangles, const Bounds& frame, PreviewImage& image,
+                                std::vector<char>& covered) {
+  const int n = image.width();
   std::vector<float> depth(static_cast<std::size_t>(n) * n, -std::numeric_limits<float>::infinity());
   const glm::vec2 centre = (frame.min + frame.max) * 0.5f;
   const float extent = std::max(frame.max.x - frame.min.x, frame.max.y - frame.min.y) * 1.1f + 1e-3f;
@@ -101,12 +136,12 @@ PreviewImage PreviewRenderer::Render(const std::vector<PreviewTriangle>& triangl
         glm::vec3 out = color;
         if (isBlended) out = glm::mix(SrgbToLinear(image.At(x, y)), color, t->color.a);
         else stored = z;
+        covered[static_cast<std::size_t>(y) * n + x] = 1;
         image.At(x, y) = glm::u8vec3(LinearToSrgb(out.r) * 255.0f + 0.5f, LinearToSrgb(out.g) * 255.0f + 0.5f,
                                      LinearToSrgb(out.b) * 255.0f + 0.5f);
       }
     }
   }
-  return image.Downsampled(kSupersample);
 }
 
 }  // namespace modelgen

@@ -1,6 +1,7 @@
 // modelgen: builds the game's low-poly models from recipes, and renders previews of them.
 //   modelgen build RECIPE.json OUT.glb [--depfile OUT.d]
 //   modelgen preview IN.glb OUT.png [--size N] [--clip NAME --time SECONDS]
+//   modelgen icon IN.glb TILE.png OUT.png [--area LEFT,TOP,SIZE]
 //   modelgen sheet OUT.png FOLDER [--size N] [--clips]
 // Exit status 0 on success, 1 on a recipe or file problem (the message names the file), 2 on
 // wrong arguments.
@@ -39,6 +40,7 @@ Arguments Parse(int argc, char** argv) {
 int Usage() {
   std::cerr << "usage: modelgen build RECIPE.json OUT.glb [--depfile OUT.d]\n"
                "       modelgen preview IN.glb OUT.png [--size N] [--clip NAME --time SECONDS]\n"
+               "       modelgen icon IN.glb TILE.png OUT.png [--area LEFT,TOP,SIZE]\n"
                "       modelgen sheet OUT.png FOLDER [--size N] [--clips]\n";
   return 2;
 }
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "build") return Build(args);
     if (command == "preview") return modelgen::PreviewCommands::Preview(args.positional, args.options);
+    if (command == "icon") return modelgen::PreviewCommands::Icon(args.positional, args.options);
     if (command == "sheet") return modelgen::PreviewCommands::Sheet(args.positional, args.options);
     return Usage();
   } catch (const modelgen::RecipeError& error) {

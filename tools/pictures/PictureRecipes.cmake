@@ -61,7 +61,8 @@ endfunction()
 
 # Reads pictures.json ({"pictures": [{"name", "source", "size": [w, h], "params": {...}}, ...]})
 # into PICTURE_<name>_SOURCE, _WIDTH, _HEIGHT, _PARAMS (the parameter keys) and
-# PICTURE_<name>_PARAM_<key>. Sets names_var to the names in manifest order and error_var to a
+# PICTURE_<name>_PARAM_<key>. A picture drawn over by a model ("model": a path under Models/,
+# "modelArea": [left, top, size], the square it fills) also gets _MODEL and _MODEL_AREA. Sets names_var to the names in manifest order and error_var to a
 # message for the first malformed entry (empty when the manifest is sound).
 function(picture_read_manifest manifest_file names_var error_var)
   file(READ ${manifest_file} json)
@@ -95,6 +96,23 @@ function(picture_read_manifest manifest_file names_var error_var)
     set(PICTURE_${name}_SOURCE "${source}" PARENT_SCOPE)
     set(PICTURE_${name}_WIDTH ${width} PARENT_SCOPE)
     set(PICTURE_${name}_HEIGHT ${height} PARENT_SCOPE)
+    string(JSON model ERROR_VARIABLE no_model GET "${entry}" model)
+    if(no_model)
+      set(model "")
+    endif()
+    set(PICTURE_${name}_MODEL "${model}" PARENT_SCOPE)
+    set(area "")
+    string(JSON area_length ERROR_VARIABLE no_area LENGTH "${entry}" modelArea)
+    if(NOT no_area AND area_length EQUAL 3)
+      string(JSON area_left GET "${entry}" modelArea 0)
+      string(JSON area_top GET "${entry}" modelArea 1)
+      string(JSON area_size GET "${entry}" modelArea 2)
+      set(area "${area_left},${area_top},${area_size}")
+    elseif(NOT no_area)
+      set(error "picture '${name}' has a modelArea that is not [left, top, size]")
+      break()
+    endif()
+    set(PICTURE_${name}_MODEL_AREA "${area}" PARENT_SCOPE)
     set(keys "")
     string(JSON param_count ERROR_VARIABLE no_params LENGTH "${entry}" params)
     if(NOT no_params AND param_count GREATER 0)

@@ -248,5 +248,24 @@ TEST(HttpClientShutdown, EngineEndingMidRequestDeliversNothing) {
   }
 }
 
+// Quitting while the request is still connecting (the server's accept queue is full, so the
+// attempt hangs) ends the engine at once instead of waiting out the connection timeout.
+TEST(HttpClientShutdown, EngineEndingWhileConnectingDoesNotWaitForTheConnection) {
+  SilentServer full(0);
+  testing::Connection filler(full.port());
+  bool delivered = false;
+  std::optional<Engine> engine(std::in_place);
+  HttpOptions patient;
+  patient.connectTimeout = 30s;
+  engine->Get<HttpClient>().Get(full.Url("/"), patient, [&](const HttpResult&) { delivered = true; });
+  engine->Frame(0);
+  WaitWithoutFrames(100ms);
+  auto ending = std::chrono::steady_clock::now();
+  engine.reset();
+  const auto shutdown = std::chrono::steady_clock::now() - ending;
+  EXPECT_FALSE(delivered);
+  EXPECT_LT(shutdown, 10s) << "far below the 30 s connection timeout";
+}
+
 }  // namespace
 }  // namespace engine

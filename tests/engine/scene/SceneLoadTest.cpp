@@ -67,6 +67,20 @@ TEST_F(SceneLoadTest, HeldActivationWaitsAtNinetyPercent) {
   EXPECT_NE(GameObject::Find("from HomeOne"), nullptr);
 }
 
+TEST_F(SceneLoadTest, AVirtualClockWaitsForPreparingSoASlowLoadTakesNoGameTime) {
+  // The worker is held for a while in real time; a run that finishes preparing before each frame
+  // still meets the new scene on the first frame after asking.
+  std::thread opener([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    source->open = true;
+  });
+  engine.scenes().LoadSceneAsync("HomeOne");
+  engine.scenes().FinishPreparing();
+  Frames(1);
+  opener.join();
+  EXPECT_EQ(engine.scenes().activeScene().name(), "HomeOne");
+}
+
 TEST_F(SceneLoadTest, LoadByBuildIndexActivatesNextFrameAndLogsTheName) {
   source->open = true;
   std::string logged;
@@ -84,6 +98,8 @@ TEST_F(SceneLoadTest, LoadByBuildIndexActivatesNextFrameAndLogsTheName) {
 TEST_F(SceneLoadTest, FailuresNameTheSceneAndKeepTheRunningOne) {
   source->open = true;
   GameObject::Create("survivor");
+  std::vector<std::string> told;
+  engine.scenes().AddFailureListener([&](const std::string& name) { told.push_back(name); });
   std::string logged;
   log::CaptureInto(&logged);
   auto broken = engine.scenes().LoadSceneAsync("broken");
@@ -98,6 +114,7 @@ TEST_F(SceneLoadTest, FailuresNameTheSceneAndKeepTheRunningOne) {
   EXPECT_NE(logged.find("'Nowhere'"), std::string::npos);
   EXPECT_NE(GameObject::Find("survivor"), nullptr);
   EXPECT_EQ(engine.scenes().activeScene().name(), "Untitled");
+  EXPECT_EQ(told, (std::vector<std::string>{"Nowhere", "#99", "broken"})) << "each failure told once, as it happens";
 }
 
 }  // namespace

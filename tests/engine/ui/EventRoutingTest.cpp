@@ -163,11 +163,15 @@ TEST_F(EventRoutingTest, TheMouseCountsAsOverTheUiOnlyAboveAGraphic) {
   EXPECT_EQ(events.RaycastAll(At(0, 0)).size(), 1u);
 }
 
-// Counts taps on its collider.
+// Counts taps on its collider and keeps where the event system says the last one was released.
 class Tappable : public Component {
  public:
   int taps = 0;
-  void OnTap() override { ++taps; }
+  glm::vec2 at{-1.0f};
+  void OnTap() override {
+    ++taps;
+    at = Engine::current().Get<EventSystem>().tapPosition();
+  }
 };
 
 TEST_F(EventRoutingTest, TapsReachTheColliderUnderThePointerUnlessUiCoversIt) {
@@ -179,8 +183,9 @@ TEST_F(EventRoutingTest, TapsReachTheColliderUnderThePointerUnlessUiCoversIt) {
   box->AddComponent<BoxCollider>();
   auto* tappable = box->AddComponent<Tappable>();
   Frame();
-  Tap(At(0, 0));
+  Tap(At(30, -20));
   EXPECT_EQ(tappable->taps, 1);
+  EXPECT_EQ(tappable->at, At(30, -20)) << "the handler can ask where the finger was";
   Tap(At(-900, 0));
   EXPECT_EQ(tappable->taps, 1) << "nothing there";
   Down(0, At(0, 0));

@@ -1,13 +1,13 @@
-// The achievement list of the real home hub, reached from a launch: a fresh list, claims of the
-// repeating rows and their rising targets, the one-time all-stars row with its skin reward, the
-// heart counter after a large reward, and the counters that play itself raises (a level won with
-// the built-in player, upgrades bought in the hub).
+// The achievement list of the real home hub, reached from a launch and a tap on the trophy: a
+// fresh list, claims of the repeating rows and their rising targets, the one-time all-stars row
+// with its skin reward, the heart counter after a large reward, and the counters that play itself
+// raises (a level won with the built-in player, upgrades bought in the greenhouse).
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "../home/HubPanels.h"
 #include "FlowTest.h"
+#include "HubShopFingers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -22,21 +22,16 @@ constexpr const char* kRewardPanel = "Canvas/AchievementRewardPanel";
 const glm::vec4 kOpenColour{1.0f, 249.0f / 255.0f, 207.0f / 255.0f, 1.0f};
 const glm::vec4 kClaimedColour{253.0f / 255.0f, 228.0f / 255.0f, 1.0f, 1.0f};
 
-class AchievementFlowTest : public FlowTest {
+class AchievementFlowTest : public HubShopFingers<FlowTest> {
  protected:
   void LaunchIntoTheHub(const char* home = "HomeOne") {
-    save().SetInt(keys::kStoryStage, 2);
-    SignedInToday();
-    Launch();
-    ASSERT_TRUE(WaitForScene(home));
-    OpenAchievementPanel();
+    ASSERT_NO_FATAL_FAILURE(HubShopFingers::LaunchIntoTheHub(home));
+    ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
   }
   // Closes the panel with its own button, as a player leaves it, and opens it again.
   void Reopen() {
-    TapAt(CentreOf("Canvas/AchievementPanel/return"));
-    RunFor(2.2);
-    ASSERT_FALSE(Shown("Canvas/AchievementPanel"));
-    OpenAchievementPanel();
+    ASSERT_NO_FATAL_FAILURE(CloseAchievementPanel());
+    ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
   }
   std::string Row(const char* row) { return std::string(kList) + "/" + row; }
   std::string Title(const char* row) { return TextAt(Row(row) + "/TaskName"); }
@@ -83,7 +78,7 @@ TEST_F(AchievementFlowTest, AFreshListShowsTheFirstTargetsInProgressInBothLangua
       SetLanguage("zh");
       engine.scenes().LoadScene(0);
       ASSERT_TRUE(FramesUntil([&] { return activeSceneName() == "HomeOne 1" && !engine.scenes().isLoading(); }));
-      OpenAchievementPanel();
+      ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
     } else {
       LaunchIntoTheHub();
     }
@@ -140,7 +135,7 @@ TEST_F(AchievementFlowTest, AllStarsPayTheSkinOnceAndTheRowStaysClaimedAfterARes
   save().SetInt(keys::kTotalThree, 36);
   Launch();
   ASSERT_TRUE(WaitForScene("HomeOne"));
-  OpenAchievementPanel();
+  ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
   ASSERT_EQ(save().GetInt(keys::kStars), 108) << "the home screen sums the chapters";
   ASSERT_EQ(State("task5"), 1);
   const int fertilizer = save().GetInt(keys::kFertilizer);
@@ -166,7 +161,7 @@ TEST_F(AchievementFlowTest, AllStarsPayTheSkinOnceAndTheRowStaysClaimedAfterARes
 
   Launch();
   ASSERT_TRUE(WaitForScene("HomeOne"));
-  OpenAchievementPanel();
+  ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
   EXPECT_EQ(Order(), (std::vector<std::string>{"task1", "task2", "task3", "heart", "task5"}));
   EXPECT_EQ(State("task5"), 2);
   EXPECT_FALSE(Shown(kRewardPanel));
@@ -217,14 +212,12 @@ INSTANTIATE_TEST_SUITE_P(Totals, HeartRewardFlowTest,
 TEST_F(AchievementFlowTest, UpgradesBoughtInTheHubCountTowardTheirRows) {
   save().SetInt(keys::kFertilizer, 100);
   save().SetInt(keys::kHeart, 50);
-  save().SetInt(keys::kStoryStage, 2);
-  Launch();
-  ASSERT_TRUE(WaitForScene("HomeOne"));
-  OpenUpgradePanel();
+  ASSERT_NO_FATAL_FAILURE(HubShopFingers::LaunchIntoTheHub());
+  ASSERT_NO_FATAL_FAILURE(OpenUpgradePanel());
   TapAt(CentreOf("Canvas/UpgradePanel/Panel/Attack/Button"));
   TapAt(CentreOf("Canvas/UpgradePanel/Panel/Health/Button"));
-  CanvasControl::_canvasControl->upgradePanel->SetActive(false);
-  OpenAchievementPanel();
+  ASSERT_NO_FATAL_FAILURE(CloseUpgradePanel());
+  ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
   EXPECT_EQ(Progress("task3"), "（1/5）");
   EXPECT_EQ(Progress("heart"), "（1/5）");
 }
@@ -232,10 +225,8 @@ TEST_F(AchievementFlowTest, UpgradesBoughtInTheHubCountTowardTheirRows) {
 // A level won by the built-in player from the hub's start button, back to the hub by the win
 // card's home button.
 TEST_F(AchievementFlowTest, ALevelWonInPlayCountsItsEnemiesAndItsFirstClear) {
-  save().SetInt(keys::kStoryStage, 2);
   save().SetInt(keys::kTotalLevel, 2);
-  Launch();
-  ASSERT_TRUE(WaitForScene("HomeOne"));
+  ASSERT_NO_FATAL_FAILURE(HubShopFingers::LaunchIntoTheHub());
   TapAt(CentreOf("Canvas/MainPanel/downPanel/StartGame"));
   ASSERT_TRUE(WaitForScene("2"));
   AutoPlayer player(engine);
@@ -252,7 +243,7 @@ TEST_F(AchievementFlowTest, ALevelWonInPlayCountsItsEnemiesAndItsFirstClear) {
   ASSERT_GT(defeated, 0);
   ASSERT_TRUE(player.TapResult("home"));
   ASSERT_TRUE(WaitForScene("HomeOne"));
-  OpenAchievementPanel();
+  ASSERT_NO_FATAL_FAILURE(OpenAchievementPanel());
   EXPECT_EQ(save().GetInt(keys::kEnemyNum), defeated);
   EXPECT_EQ(Progress("task1"), "（" + std::to_string(defeated) + "/10）");
   EXPECT_EQ(Progress("task2"), "（1/10）");

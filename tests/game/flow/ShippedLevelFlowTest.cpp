@@ -265,6 +265,7 @@ TEST_F(ShippedLevelFlowTest, TheDialoguesSkipButtonWaitsWithoutAVideoAndTheDialo
 TEST_F(ShippedLevelFlowTest, TheLevelMapsBonusButtonWaitsWithoutAVideo) {
   save().SetString(keys::LevelWon(11), keys::kWonFlag);
   save().SetInt(keys::kStoryStage, 2);
+  SignedInToday();
   Launch();
   ASSERT_TRUE(WaitForScene("HomeOne"));
   TapAt(CentreOf("Canvas/MainPanel/downPanel/Level"));

@@ -1,12 +1,12 @@
-// The upgrade panel of the real home hub, reached from a launch: the labels and prices, buying
-// with exactly enough and with one too few, the rising prices, the hub's counter after a
-// purchase, the price colours against the purse (also after a currency video), and a bought
-// upgrade felt by the hero and the enemies of the next level.
+// The upgrade panel of the real home hub, reached from a launch and a tap on the greenhouse: the
+// labels and prices, buying with exactly enough and with one too few, the rising prices, the
+// hub's counter after a purchase, the price colours against the purse (also after a currency
+// video), and a bought upgrade felt by the hero and the enemies of the next level.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "../home/HubPanels.h"
+#include "HubShopFingers.h"
 #include "VideoFlowTest.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -18,8 +18,6 @@ namespace game::testing {
 namespace {
 
 constexpr const char* kPanel = "Canvas/UpgradePanel/Panel";
-const glm::vec4 kLight{1.0f, 0.9764706f, 0.8117647f, 1.0f};
-const glm::vec4 kRed{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
 
 // One of the two upgrades as the panel shows it.
 struct Upgrade {
@@ -42,14 +40,11 @@ const Upgrade kHealth{"Health", "Health", keys::kHeart, keys::kHeartMoney, keys:
                       "Canvas/heart/Text", "Canvas/AddHeartPanel", 50, 100, "Hp:"};
 
 template <class Base>
-class UpgradePanelFlow : public Base {
+class UpgradePanelFlow : public HubShopFingers<Base> {
  protected:
   void LaunchIntoTheHub(const char* home = "HomeOne") {
-    this->save().SetInt(keys::kStoryStage, 2);
-    this->SignedInToday();
-    this->Launch();
-    ASSERT_TRUE(this->WaitForScene(home));
-    OpenUpgradePanel();
+    ASSERT_NO_FATAL_FAILURE(HubShopFingers<Base>::LaunchIntoTheHub(home));
+    ASSERT_NO_FATAL_FAILURE(this->OpenUpgradePanel());
   }
   std::string Column(const Upgrade& upgrade, const char* child) {
     return std::string(kPanel) + "/" + upgrade.column + "/" + child;
@@ -104,7 +99,7 @@ TEST_P(UpgradePurchaseFlowTest, ExactlyThePriceBuysAndOneLessOpensTheAddCurrency
   const int held = GetParam().held;
   save().SetInt(upgrade.currency, held);
   LaunchIntoTheHub();
-  EXPECT_EQ(PriceColour(upgrade), GetParam().buys ? kLight : kRed);
+  EXPECT_EQ(PriceColour(upgrade), GetParam().buys ? kCream : kRed);
   Buy(upgrade);
 
   if (GetParam().buys) {
@@ -175,7 +170,7 @@ TEST_F(UpgradeVideoFlowTest, AVideoThatPaysEnoughWhileThePanelIsOpenTurnsARedPri
 
   WatchAVideoToItsEnd("Canvas/AddFertilizerPanel/Card/Video");
   EXPECT_EQ(save().GetInt(keys::kFertilizer), 250);
-  EXPECT_EQ(PriceColour(kAttack), kLight);
+  EXPECT_EQ(PriceColour(kAttack), kCream);
   EXPECT_EQ(PriceColour(kHealth), kRed) << "no hearts came with it";
 }
 
@@ -188,9 +183,7 @@ TEST_F(UpgradeFlowTest, BoughtUpgradesAreFeltInTheNextLevel) {
   LaunchIntoTheHub();
   Buy(kAttack);
   Buy(kHealth);
-  TapAt(CentreOf("Canvas/UpgradePanel/return"));
-  RunFor(2.2);
-  ASSERT_FALSE(Shown("Canvas/UpgradePanel"));
+  ASSERT_NO_FATAL_FAILURE(CloseUpgradePanel());
   TapAt(CentreOf("Canvas/MainPanel/downPanel/StartGame"));
   ASSERT_TRUE(WaitForScene("2"));
   Frames(2);

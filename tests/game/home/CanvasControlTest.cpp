@@ -47,6 +47,14 @@ class HomeScreenTest : public HubTest {
     return label ? label->displayedText() : "(no text at " + path + ")";
   }
   std::string fertilizer() { return TextAt("Canvas/fertilizer/Text"); }
+  // The hub opened on a purse of `before` fertilizer, and one fertilizer video watched to its pay.
+  void WatchFertilizerVideoWith(int before) {
+    save().SetInt(keys::kFertilizer, before);
+    OpenHome();
+    Tap("Canvas/fertilizer/add");
+    Tap("Canvas/AddFertilizerPanel/Card/Video");
+    home().GetAddAds();
+  }
   std::string hearts() { return TextAt("Canvas/heart/Text"); }
   float musicVolume() { return AudioManager::_instance->MusicPlayer->volume(); }
   float soundVolume() { return AudioManager::_instance->SoundPlayer->volume(); }
@@ -179,11 +187,7 @@ TEST_F(HomeScreenTest, EachVideoAddsToTheSavedTotalNotTheCachedOne) {
 TEST_F(HomeScreenTest, APayoutThatCrossesTenThousandShowsTheShortFormAtOnce) {
   const std::pair<int, const char*> cases[] = {{9799, "9999"}, {9800, "10k"}, {10799, "10k"}};
   for (auto [before, after] : cases) {
-    save().SetInt(keys::kFertilizer, before);
-    OpenHome();
-    Tap("Canvas/fertilizer/add");
-    Tap("Canvas/AddFertilizerPanel/Card/Video");
-    home().GetAddAds();
+    WatchFertilizerVideoWith(before);
     Frames(1);
     const bool rolls = before + 200 <= 9999;
     if (!rolls) {
@@ -198,11 +202,7 @@ TEST_F(HomeScreenTest, AVideoPayoutNeverWrapsAndANegativePurseCountsAsEmpty) {
   constexpr int kMax = std::numeric_limits<int>::max();
   const std::pair<int, int> cases[] = {{kMax - 50, kMax}, {kMax, kMax}, {-1, 200}, {-2147483000, 200}};
   for (auto [before, after] : cases) {
-    save().SetInt(keys::kFertilizer, before);
-    OpenHome();
-    Tap("Canvas/fertilizer/add");
-    Tap("Canvas/AddFertilizerPanel/Card/Video");
-    home().GetAddAds();
+    WatchFertilizerVideoWith(before);
     RunFor(0.3);
     EXPECT_EQ(save().GetInt(keys::kFertilizer), after) << before;
     EXPECT_EQ(fertilizer(), CanvasControl::CounterText(after)) << before;
@@ -225,17 +225,16 @@ TEST_F(HomeScreenTest, APayoutRetintsTheShopsPriceForTheSelectedSkin) {
     SCOPED_TRACE("skin " + std::to_string(c.skin) + " with " + std::to_string(c.fertilizer));
     save().SetInt(keys::kFertilizer, c.fertilizer);
     OpenHome();
-    engine::GameObject* shopObject = engine::GameObject::Create("Shop");
-    engine::GameObject* unlock = engine::GameObject::Create("unlockBtn", shopObject);
-    engine::GameObject* priceButton = engine::GameObject::Create("price", unlock);
-    auto* button = priceButton->AddComponent<engine::Button>();
-    engine::GameObject::Create("icon", priceButton);
-    auto* price = engine::GameObject::Create("amount", priceButton)->AddComponent<engine::Text>();
+    // The shop panel of the home scene, with the skin under test selected and its price face
+    // showing the opposite of what the video should leave.
+    auto* shop = ComponentAt<ShopController>("Canvas/ShopPanel");
+    ASSERT_TRUE(shop);
+    shop->selectingSkinNum = c.skin;
+    engine::GameObject* priceButton = At("Canvas/ShopPanel/bg/unlockBtn/Price");
+    auto* button = priceButton->GetComponent<engine::Button>();
+    auto* price = priceButton->child(1)->GetComponent<engine::Text>();
     button->SetInteractable(!c.affordable);
     price->color = c.affordable ? red : cream;
-    auto* shop = shopObject->AddComponent<ShopController>();
-    shop->unlockBtn = unlock;
-    shop->selectingSkinNum = c.skin;
 
     Tap("Canvas/fertilizer/add");
     Tap("Canvas/AddFertilizerPanel/Card/Video");

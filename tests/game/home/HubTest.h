@@ -36,8 +36,14 @@ class StubbingSceneSource final : public engine::SceneSource {
   explicit StubbingSceneSource(std::shared_ptr<engine::SceneSource> files) : files_(std::move(files)) {}
 
   void Stub(const std::string& name) { stubs_.insert(name); }
+  // The scene's file fails to load, as a damaged or missing file does.
+  void Break(const std::string& name) { broken_.insert(name); }
 
   std::unique_ptr<engine::PreparedScene> Prepare(const std::string& sceneName, std::string& error) override {
+    if (broken_.contains(sceneName)) {
+      error = "scenes/" + sceneName + ".json: damaged for the test";
+      return nullptr;
+    }
     if (stubs_.contains(sceneName)) return std::make_unique<Stubbed>(sceneName);
     return files_->Prepare(sceneName, error);
   }
@@ -54,6 +60,7 @@ class StubbingSceneSource final : public engine::SceneSource {
 
   std::shared_ptr<engine::SceneSource> files_;
   std::set<std::string> stubs_;
+  std::set<std::string> broken_;
 };
 
 class HubTest : public ::testing::Test {

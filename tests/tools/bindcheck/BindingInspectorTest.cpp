@@ -50,7 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         Misbinding{"Prefabs/HomeWithoutStart",
                    "'Canvas/MainPanel/downPanel/StartGame' should call CanvasControl.StartGame, but calls nothing"},
         Misbinding{"Prefabs/AttackWithoutSpace",
-                   "'Level/Objects/Canvas/Attack' should answer the key 'space', but no key binding there lists it"}));
+                   "'Level/Objects/Canvas/Attack' should answer the key 'space', but no key binding there lists it"},
+        Misbinding{"Prefabs/VideoFaceOnSkinButton",
+                   "'Canvas/ShopPanel/bg/unlockBtn/Video' should call ShopController.UnlockBtnOnclick, but calls "
+                   "ShopController.SkinBtnOnclick"},
+        Misbinding{"Prefabs/SkinRewardOnVideo",
+                   "'Canvas/AchievementRewardPanel/get' should call CanvasControl.Get, but calls CanvasControl.GetAdd"},
+        Misbinding{"Prefabs/SignDayUnbound",
+                   "'Canvas/SignPanel/Card/Days/Day7/heart' should call SignIn.SignBtnOnClick, but calls nothing"}));
 
 class ShippedFileTest : public BindingInspectorTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -11,6 +11,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include <stb_image.h>
+#include <stb_image_write.h>
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -87,6 +90,49 @@ TEST(ModelgenCommand, GoodRecipeWritesModelAndDepfile) {
   EXPECT_THAT(text.str(), HasSubstr(output.string() + ":"));
   EXPECT_THAT(text.str(), HasSubstr(recipe.string()));
   EXPECT_THAT(text.str(), HasSubstr(shared.string()));
+}
+
+// A skin button's picture: the model drawn over its tile inside the given square, the tile's
+// transparent corners and the rest of the tile left as they were.
+TEST(ModelgenCommand, IconDrawsTheModelOverTheTileInsideItsSquare) {
+  RecipeFolder folder;
+  const auto recipe = folder.Write("Red.json", R"({"parts": {"body": {"shapes": [
+      {"type": "sphere", "radius": 1}], "color": "#ff0000"}}})");
+  const auto model = folder.root() / "Red.glb";
+  ASSERT_EQ(RunModelgen("build " + Quoted(recipe) + " " + Quoted(model)).exitCode, 0);
+  constexpr int kSize = 64;
+  std::vector<unsigned char> tile(kSize * kSize * 4, 0);
+  for (int y = 4; y < kSize - 4; ++y)
+    for (int x = 4; x < kSize - 4; ++x) {
+      unsigned char* p = &tile[(y * kSize + x) * 4];
+      p[2] = 200;
+      p[3] = 255;
+    }
+  const auto tilePng = folder.root() / "tile.png";
+  ASSERT_TRUE(stbi_write_png(tilePng.c_str(), kSize, kSize, 4, tile.data(), kSize * 4));
+
+  const auto icon = folder.root() / "icon.png";
+  const RunResult run = RunModelgen("icon " + Quoted(model) + " " + Quoted(tilePng) + " " + Quoted(icon) + " --area 16,16,32");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* out = stbi_load(icon.c_str(), &width, &height, &channels, 4);
+  ASSERT_TRUE(out);
+  auto at = [&](int x, int y) { return out + (y * width + x) * 4; };
+  EXPECT_EQ(width, kSize);
+  EXPECT_EQ(height, kSize);
+  EXPECT_EQ(at(0, 0)[3], 0) << "a transparent corner stays transparent";
+  EXPECT_EQ(at(8, 8)[2], 200) << "the tile outside the square is untouched";
+  EXPECT_EQ(at(8, 8)[0], 0);
+  EXPECT_GT(at(32, 32)[0], at(32, 32)[2]) << "the model covers the middle";
+  EXPECT_EQ(at(32, 32)[3], 255);
+  EXPECT_EQ(at(14, 32)[0], 0) << "nothing is drawn left of the square";
+  stbi_image_free(out);
+
+  const auto outside = folder.root() / "outside.png";
+  const RunResult bad = RunModelgen("icon " + Quoted(model) + " " + Quoted(tilePng) + " " + Quoted(outside) + " --area 40,40,32");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_THAT(bad.output, HasSubstr("does not fit"));
+  EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 }  // namespace
