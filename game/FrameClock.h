@@ -13,6 +13,8 @@ class FrameClock {
   // The seconds the next frame covers: the time since the previous call on the wall clock (0 the
   // first time), one target frame on the virtual clock.
   double Next();
+  // The wall clock counts the next frame from now (the loop starts or goes on after a pause).
+  void Restart() { last_ = std::chrono::steady_clock::now(); }
 
  private:
   bool virtual_;

@@ -6,8 +6,13 @@
 # A packages.txt line may end in "if-no-command=NAME": the package is wanted only while no NAME
 # command is on the PATH. That keeps a tool installed some other way (Node.js from another
 # repository or a version manager) from being replaced or shadowed by Debian's package.
+#
+# `scripts/setup.sh web` installs only what the browser build adds (the lines that end in
+# "for=web": Emscripten, Chromium, the tools that unpack Debian's sources) and makes sure apt
+# can fetch source packages (a deb-src entry beside each deb one).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-game}
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -21,6 +26,8 @@ install_debian_packages() {
     if [[ "$guard" == if-no-command=* ]] && command -v "${guard#if-no-command=}" >/dev/null 2>&1; then
       continue
     fi
+    if [ "$mode" = web ] && [ "$guard" != for=web ]; then continue; fi
+    if [ "$mode" != web ] && [ "$guard" = for=web ]; then continue; fi
     wanted+=("$pkg")
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
@@ -51,5 +58,25 @@ install_npm_tools() {
   done
 }
 
+# apt-get source needs deb-src entries; Debian's images ship deb ones only. Each deb entry of the
+# one-line and the deb822 formats gets its deb-src twin in a file of our own.
+add_source_entries() {
+  if apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then return; fi
+  local out=/etc/apt/sources.list.d/prickly-roam-deb-src
+  echo "setup: adding deb-src entries for apt-get source ($out.*)"
+  if compgen -G "/etc/apt/sources.list.d/*.sources" >/dev/null; then
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/Types:[^\n]*deb-src/ {
+           sub(/Types:[^\n]*/, "Types: deb-src"); print }' /etc/apt/sources.list.d/*.sources |
+      $sudo tee "$out.sources" >/dev/null
+  fi
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list | $sudo tee "$out.list" >/dev/null
+  fi
+  $sudo apt-get update -qq
+}
+
 install_debian_packages
+if [ "$mode" = web ]; then
+  add_source_entries
+fi
 install_npm_tools

@@ -7,17 +7,7 @@ target_link_libraries(game PUBLIC adkits)
 # each screen registers what its videos pay (game/ads/RewardHandlers.h). The build fails when a
 # source in game/ads includes a game header from any other folder.
 set(ADS_ALLOWED_GAME_FOLDERS "ads,core")
-file(GLOB ADS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/ads/*.h ${CMAKE_SOURCE_DIR}/game/ads/*.cpp)
-set(ADS_IMPORTS_STAMP ${CMAKE_BINARY_DIR}/ads-imports.stamp)
-add_custom_command(OUTPUT ${ADS_IMPORTS_STAMP}
-  COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/game/ads "-DALLOWED=${ADS_ALLOWED_GAME_FOLDERS}"
-          -P ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake
-  COMMAND ${CMAKE_COMMAND} -E touch ${ADS_IMPORTS_STAMP}
-  DEPENDS ${ADS_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake
-  COMMENT "Checking that game/ads includes no screen"
-  VERBATIM)
-add_custom_target(ads_imports ALL DEPENDS ${ADS_IMPORTS_STAMP})
-add_dependencies(game ads_imports)
+prickly_check_game_imports(ads "${ADS_ALLOWED_GAME_FOLDERS}" "Checking that game/ads includes no screen")
 if(PRICKLY_TESTS)
   # The check itself, on a folder that breaks the rule in each way it looks for.
   add_test(NAME ads.imports_check_refuses_screen_includes
@@ -25,7 +15,7 @@ if(PRICKLY_TESTS)
             -P ${CMAKE_SOURCE_DIR}/cmake/CheckImports.cmake)
   set_tests_properties(ads.imports_check_refuses_screen_includes PROPERTIES
     PASS_REGULAR_EXPRESSION "Screens.cpp: game/home/CanvasControl.h.*Screens.cpp: game/story/Plots.h.*Screens.cpp: ../level/ButtonControl.h \\(relative\\)"
-    FAIL_REGULAR_EXPRESSION "Fine.h|AdType.h|SaveKeys.h|Engine.h")
+    FAIL_REGULAR_EXPRESSION "Fine.h|RewardKind.h|SaveKeys.h|Engine.h")
 endif()
 
 if(TARGET game_tests)

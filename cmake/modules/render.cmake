@@ -1,8 +1,4 @@
-# Window, renderer, input and UI. FreeType gives the UI its glyph metrics and bitmaps directly:
-# layout needs exact unhinted advances and rasterising needs per-size bitmaps, neither of which
-# SDL_ttf's surface-based interface serves.
-pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-target_link_libraries(engine PUBLIC PkgConfig::FREETYPE)
+# Window, renderer, input and UI (the engine's libraries are listed in cmake/Dependencies.cmake).
 
 # The showcase scene: a window to look at, and the frame the display test checks.
 add_executable(render_showcase tests/helpers/RenderShowcase.cpp tests/helpers/ShowcaseScene.cpp)
@@ -12,7 +8,7 @@ add_dependencies(render_showcase assets)
 
 # What the engine sees of a real window: screen size, resizes, the back button.
 add_executable(display_check tests/helpers/DisplayCheck.cpp)
-target_link_libraries(display_check PRIVATE engine)
+target_link_libraries(display_check PRIVATE engine SDL2::SDL2)
 
 # Tests that need a display run under xvfb-run with Mesa's software renderer; they are skipped
 # cleanly on a machine without xvfb-run.

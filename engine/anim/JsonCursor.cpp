@@ -53,7 +53,8 @@ std::vector<float> JsonCursor::Numbers(std::initializer_list<size_t> lengths) co
 
 void JsonCursor::ExpectKeys(std::initializer_list<const char*> allowed) const {
   if (!node_->is_object()) Fail("expected an object");
-  for (const auto& [key, value] : node_->items()) {
+  for (const auto& item : node_->items()) {
+    const std::string& key = item.key();
     bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
     if (!known) Fail("unknown key \"" + key + "\"");
   }

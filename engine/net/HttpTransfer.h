@@ -37,6 +37,14 @@ class HttpTransfer {
   void Abandon();
 
  private:
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page's own request does the work, with no thread of ours.
+  Url url_;
+  HttpOptions options_;
+  Deliver deliver_;
+  bool abandoned_ = false;
+  bool finished_ = false;
+#else
   // What the worker uses, shared with it so that it may outlive the transfer.
   struct Job {
     Url url;
@@ -52,6 +60,7 @@ class HttpTransfer {
 
   std::shared_ptr<Job> job_;
   std::thread worker_;
+#endif
 };
 
 }  // namespace engine

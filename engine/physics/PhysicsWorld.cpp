@@ -416,9 +416,9 @@ struct CapsuleCast : btCollisionWorld::ClosestConvexResultCallback {
     end.setOrigin(ToBt(to));
   }
 
-  void Consider(Collider& c, btCollisionObject& object) {
+  void Consider(Collider& c, const WorldShape& volume, btCollisionObject& object) {
     if (&c == ignore || c.isTrigger) return;
-    auto hit = Sweep(capsule, motion, c.body->volume, kTouchDistance);
+    auto hit = Sweep(capsule, motion, volume, kTouchDistance);
     if (!hit) {
       btCollisionWorld::objectQuerySingle(&castShape, start, end, &object, object.getCollisionShape(),
                                           object.getWorldTransform(), *this, 0.0f);
@@ -453,7 +453,7 @@ SweepHit PhysicsWorld::SweepCapsule(float radius, float height, const glm::vec3&
   CapsuleCast cast(radius, height, from, to, ignore);
   glm::vec3 half = cast.capsule.halfBounds() + glm::vec3(kTouchDistance);
   world_->ForEachNearby(ignore, glm::min(from, to) - half, glm::max(from, to) + half,
-                        [&cast](Collider& c, btCollisionObject& object) { cast.Consider(c, object); });
+                        [&cast](Collider& c, btCollisionObject& object) { cast.Consider(c, c.body->volume, object); });
   return cast.First();
 }
 

@@ -11,13 +11,16 @@
 #if defined(__ANDROID__)
 #include <SDL.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/web/BrowserStorage.h"
+#endif
 
 namespace engine {
 namespace {
 
 constexpr const char* kDataFolderName = "prickly-roam";
 
-#if !defined(__ANDROID__)
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 std::filesystem::path HomeFolder() {
   std::string home = Environment::Get("HOME");
   if (!home.empty()) return home;
@@ -85,6 +88,8 @@ std::filesystem::path Application::UserDataFolder() {
 #if defined(__ANDROID__)
   const char* files = SDL_AndroidGetInternalStoragePath();
   return files ? std::filesystem::path(files) : std::filesystem::path();
+#elif defined(__EMSCRIPTEN__)
+  return web::PersistentFolder();
 #else
   // The XDG rules ignore a relative XDG_DATA_HOME.
   std::filesystem::path dataHome = Environment::Get("XDG_DATA_HOME");

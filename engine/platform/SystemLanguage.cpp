@@ -1,7 +1,9 @@
 #include "engine/platform/SystemLanguage.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
+#endif
 
 #include <algorithm>
 
@@ -10,6 +12,9 @@
 
 #if defined(__ANDROID__)
 #include <SDL.h>
+#endif
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/web/BrowserLanguage.h"
 #endif
 
 namespace engine {
@@ -46,6 +51,7 @@ std::string LocaleFromSystem() {
 }
 #endif
 
+#if !defined(__EMSCRIPTEN__)
 std::string ToUtf8(const UChar* text, int32_t length) {
   char out[256];
   int32_t written = 0;
@@ -53,6 +59,7 @@ std::string ToUtf8(const UChar* text, int32_t length) {
   u_strToUTF8(out, sizeof out, &written, text, length, &status);
   return U_FAILURE(status) ? std::string() : std::string(out, written);
 }
+#endif
 
 }  // namespace
 
@@ -82,6 +89,8 @@ bool SystemLanguage::SetOverride(std::string_view code) {
 std::string SystemLanguage::PreferredLocale() {
 #if defined(__ANDROID__)
   return LocaleFromSystem();
+#elif defined(__EMSCRIPTEN__)
+  return web::BrowserLocale();
 #else
   return LocaleFromEnvironment();
 #endif
@@ -90,11 +99,15 @@ std::string SystemLanguage::PreferredLocale() {
 std::string SystemLanguage::EnglishName(std::string_view locale) {
   std::string base(locale.substr(0, locale.find_first_of(".@")));
   if (base.empty() || base == "C" || base == "POSIX") return {};
+#if defined(__EMSCRIPTEN__)
+  return web::LanguageNameInEnglish(base);
+#else
   UChar name[128];
   UErrorCode status = U_ZERO_ERROR;
   int32_t length = uloc_getDisplayLanguage(base.c_str(), "en_US", name, 128, &status);
   if (U_FAILURE(status) || length <= 0) return {};
   return ToUtf8(name, length);
+#endif
 }
 
 }  // namespace engine

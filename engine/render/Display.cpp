@@ -22,7 +22,12 @@ bool CreateContext(SDL_Window* window, void*& context, bool& isEs) {
   struct Attempt {
     int profile, major, minor;
   };
+#if defined(__EMSCRIPTEN__)
+  // A browser offers WebGL 2, which is OpenGL ES 3.0; a core request would be granted as that too.
+  const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+#else
   const Attempt attempts[] = {{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, {SDL_GL_CONTEXT_PROFILE_ES, 3, 0}};
+#endif
   for (const Attempt& a : attempts) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, a.profile);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, a.major);
@@ -197,11 +202,18 @@ glm::vec2 Display::MousePosition(int x, int y) const {
 
 void Display::Present(bool pace) {
   SDL_GL_SwapWindow(window_);
+#if defined(__EMSCRIPTEN__)
+  pace = false;  // the browser shows the frame when the animation frame ends, at its own pace
+#endif
   if (pace) Pace();
   else lastPresent_ = std::chrono::steady_clock::now();
 }
 
-void Display::WaitForNextFrame() { Pace(); }
+void Display::WaitForNextFrame() {
+#if !defined(__EMSCRIPTEN__)
+  Pace();
+#endif
+}
 
 void Display::Pace() {
   auto now = std::chrono::steady_clock::now();

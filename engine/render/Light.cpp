@@ -17,6 +17,7 @@ void RenderSettings::Reflect(Reflector& r) {
   r.Field("fogColor", fogColor);
   r.Field("fogStartDistance", fogStartDistance);
   r.Field("fogEndDistance", fogEndDistance);
+  r.Field("shadowColor", shadowColor);
 }
 
 void RenderSettings::OnEnable() { Engine::current().Get<RenderSystem>().Register(*this); }

@@ -8,6 +8,7 @@ class NullRenderDevice final : public RenderDevice {
  public:
   struct Counts {
     size_t meshDraws = 0, instances = 0, quadDraws = 0, quads = 0, uiDraws = 0, uiTriangles = 0;
+    glm::u8vec4 lastQuadColor{0};  // the colour of the last quad vertex drawn, for tests of tints
   };
 
   const char* name() const override { return "null"; }
@@ -21,6 +22,7 @@ class NullRenderDevice final : public RenderDevice {
   void DrawQuads(const std::vector<QuadVertex>& vertices, const Texture*, BlendMode) override {
     ++counts_.quadDraws;
     counts_.quads += vertices.size() / 4;
+    if (!vertices.empty()) counts_.lastQuadColor = vertices.back().color;
   }
   void DrawUi(const UiMesh& mesh) override;
   void EndFrame() override {}

@@ -61,9 +61,12 @@ void OrbitCameraRig::Step(float dt) {
   if (!followTarget) return;
   glm::vec3 desired = DesiredPosition();
   Transform& t = transform();
+  t.SetPosition(t.position() - appliedShake_);
   if (followDamping > 0 && placed_ && dt > 0) t.SetPosition(glm::mix(t.position(), desired, 1.0f - std::exp(-dt / followDamping)));
   else t.SetPosition(desired);
   placed_ = true;
+  t.SetPosition(t.position() + shakeOffset);
+  appliedShake_ = shakeOffset;
   GameObject* look = lookAtTarget ? lookAtTarget.get() : followTarget.get();
   t.LookAt(look->transform().position() + lookAtOffset);
 }

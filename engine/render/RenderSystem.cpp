@@ -105,7 +105,7 @@ void RenderSystem::SetDevice(std::unique_ptr<RenderDevice> device) {
 }
 
 void RenderSystem::OnPhase(Phase phase) {
-  if (phase == Phase::Render) RenderFrame();
+  if (phase == Phase::Render && drawing_) RenderFrame();
 }
 
 void RenderSystem::RenderFrame() {
@@ -151,6 +151,17 @@ SceneLighting RenderSystem::Lighting(const Camera& camera) const {
       break;
     }
   return l;
+}
+
+void RenderSystem::TintShadows(std::vector<QuadVertex>& quads) const {
+  for (auto& s : settings_)
+    if (s && s->isActiveAndEnabled()) {
+      const glm::vec4 tint = glm::clamp(s->shadowColor, 0.0f, 1.0f);
+      const glm::u8vec3 rgb(glm::vec3(tint) * 255.0f + 0.5f);
+      for (QuadVertex& v : quads)
+        v.color = glm::u8vec4(rgb, static_cast<std::uint8_t>(std::min(255.0f, v.color.a * tint.a + 0.5f)));
+      return;
+    }
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -202,6 +213,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   for (auto& s : shadows_)
     if (s && s->isActiveAndEnabled() && (camera.cullingMask & (1 << s->gameObject().layer))) s->AppendQuad(quads);
   if (!quads.empty()) {
+    TintShadows(quads);
     device_->DrawQuads(quads, SoftDotTexture().get(), BlendMode::Alpha);
     ++stats_.drawCalls;
   }

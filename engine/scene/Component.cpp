@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  HierarchyChanged();
   Refresh();
 }
 
@@ -41,6 +43,7 @@ void Component::Refresh() {
 void Component::End() {
   if (ended_) return;
   ended_ = true;
+  HierarchyChanged();
   if (running_) {
     running_ = false;
     Engine::current().ComponentStopped(*this);

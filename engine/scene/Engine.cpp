@@ -75,6 +75,10 @@ void Engine::Frame(double realSeconds) {
   Time::time_ += Time::delta_;
 
   mainThread_.Drain();
+#if !defined(__EMSCRIPTEN__)
+  // In a browser a worker's file reads are answered by the main thread, which must not block.
+  if (virtualClock_) scenes_->FinishPreparing();
+#endif
   scenes_->ActivateReadyLoads();
   RunPhase(Phase::Input);
   RunStarts();

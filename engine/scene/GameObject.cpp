@@ -5,6 +5,7 @@
 
 #include "engine/scene/Clone.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/HierarchyVersion.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)), transform_(*this) {}
 
 GameObject::~GameObject() {
+  HierarchyChanged();
   CutLifeline();
   for (auto& c : components_) c->owner_ = nullptr;
 }
@@ -67,6 +69,7 @@ Scene* GameObject::scene() const { return scene_; }
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  HierarchyChanged();
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -119,6 +122,7 @@ void GameObject::SetSiblingIndex(int index) {
   int from = siblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
   if (from == to) return;
+  HierarchyChanged();
   auto moving = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + to, std::move(moving));
@@ -168,6 +172,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     glm::quat rot = transform_.rotation();
     glm::vec3 scale = transform_.lossyScale();
     s->rootStorage().push_back(std::move(self));
+    HierarchyChanged();
     if (worldPositionStays) {
       transform_.localPosition = pos;
       transform_.localRotation = rot;
@@ -187,6 +192,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   glm::vec3 scale = transform_.lossyScale();
   std::unique_ptr<GameObject> self = std::move(*it);
   list->erase(it);
+  HierarchyChanged();
   parent_ = nullptr;
   // A detached object keeps its world pose as its local one until it is placed again.
   transform_.localPosition = pos;
@@ -202,6 +208,7 @@ void GameObject::AttachChild(std::unique_ptr<GameObject> child, bool worldPositi
   glm::vec3 scale = c->transform_.lossyScale();
   c->parent_ = this;
   children_.push_back(std::move(child));
+  HierarchyChanged();
   c->SetSceneRecursive(scene_);
   if (worldPositionStays) {
     c->transform_.SetPosition(pos);
@@ -221,7 +228,9 @@ void GameObject::SetSceneRecursive(Scene* s) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  ComponentType::Of(*c);  // looked up once here, not on every GetComponent
   components_.push_back(std::move(component));
+  HierarchyChanged();
   if (live_) c->Refresh();
   return c;
 }
@@ -230,6 +239,7 @@ void GameObject::RemoveComponent(Component* component) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [component](auto& c) { return c.get() == component; });
   if (it != components_.end()) components_.erase(it);
+  HierarchyChanged();
 }
 
 void GameObject::Wake(Scene* owningScene) {
@@ -242,6 +252,7 @@ void GameObject::Wake(Scene* owningScene) {
 void GameObject::TearDown() {
   if (!live_ && !isAlive()) return;
   live_ = false;
+  HierarchyChanged();
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->End();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->TearDown();
   CutLifeline();

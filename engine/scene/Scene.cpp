@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyVersion.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ GameObject* Scene::Attach(std::unique_ptr<GameObject> tree, GameObject* parent) 
   } else {
     raw->SetSceneRecursive(this);
     roots_.push_back(std::move(tree));
+    HierarchyChanged();
   }
   return raw;
 }

@@ -16,7 +16,7 @@ namespace {
 template <class Handler>
 bool HasHandler(const GameObject& object) {
   for (auto& c : object.components())
-    if (dynamic_cast<Handler*>(c.get()) && c->isAlive() && c->isActiveAndEnabled()) return true;
+    if (ComponentAs<Handler>(c.get()) && c->isAlive() && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -34,10 +34,10 @@ void Execute(GameObject* target, Call call) {
   if (!target) return;
   std::vector<Ref<Component>> handlers;
   for (auto& c : target->components())
-    if (dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+    if (ComponentAs<Handler>(c.get())) handlers.emplace_back(c.get());
   for (auto& ref : handlers) {
     Component* c = ref.get();
-    if (c && c->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+    if (c && c->isActiveAndEnabled()) call(*ComponentAs<Handler>(c));
   }
 }
 

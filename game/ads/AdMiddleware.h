@@ -13,7 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/ads/AdType.h"
+#include "game/ads/RewardKind.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "game/ads/AdMusic.h"
 #include "game/ads/JudgeServerConnect.h"
 #include "game/core/DataManager.h"
+#include "game/core/KeepOneInstance.h"
 #include "sdk/first/Kit.h"
 #include "sdk/first/MainLoopExecutor.h"
 
@@ -53,14 +54,7 @@ void GoogleAdManager::Reflect(engine::Reflector& r) {
   r.Operation("RequestBannerAd", [this] { RequestBannerAd(); });
 }
 
-void GoogleAdManager::Awake() {
-  if (_googleAdManager && _googleAdManager.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
-  _googleAdManager = this;
-}
+void GoogleAdManager::Awake() { KeepOneInstance(_googleAdManager, *this); }
 
 void GoogleAdManager::Start() {
   if (_googleAdManager.get() != this || JudgeServerConnect::ChosenNetwork() != ADType::Admob) return;

@@ -22,7 +22,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/ads/AdType.h"
+#include "game/ads/RewardKind.h"
 #include "sdk/first/BannerView.h"
 #include "sdk/first/InitializationStatus.h"
 #include "sdk/first/InterstitialAd.h"

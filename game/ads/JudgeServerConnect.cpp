@@ -9,6 +9,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "game/core/KeepOneInstance.h"
 
 namespace game {
 namespace {
@@ -36,14 +37,7 @@ void JudgeServerConnect::Reflect(engine::Reflector& r) {
   r.Operation("SwitchAd", [this] { SwitchAd(); });
 }
 
-void JudgeServerConnect::Awake() {
-  if (_judgeServerConnect && _judgeServerConnect.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  _judgeServerConnect = this;
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
-}
+void JudgeServerConnect::Awake() { KeepOneInstance(_judgeServerConnect, *this); }
 
 void JudgeServerConnect::Start() {
   // A second copy is destroyed at the end of its first frame; it must not ask as well.

@@ -16,7 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "game/ads/ADType.h"
+#include "game/ads/AdNetwork.h"
 #include "game/ads/RequestData.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "game/ads/AdCloseDeadline.h"
 #include "game/ads/AdMusic.h"
 #include "game/ads/JudgeServerConnect.h"
+#include "game/core/KeepOneInstance.h"
 #include "sdk/second/AdSlot.h"
 #include "sdk/second/Kit.h"
 
@@ -56,14 +57,7 @@ void PangolinController::Reflect(engine::Reflector& r) {
   r.Operation("DisposeBanner", [this] { DisposeBanner(); });
 }
 
-void PangolinController::Awake() {
-  if (_pangolinController && _pangolinController.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
-  _pangolinController = this;
-}
+void PangolinController::Awake() { KeepOneInstance(_pangolinController, *this); }
 
 void PangolinController::Start() {
   if (_pangolinController.get() != this || JudgeServerConnect::ChosenNetwork() != ADType::Pangle) return;

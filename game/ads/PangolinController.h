@@ -24,7 +24,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/ads/AdType.h"
+#include "game/ads/RewardKind.h"
 #include "sdk/second/AdNative.h"
 #include "sdk/second/AndroidObject.h"
 #include "sdk/second/AppDownloadListener.h"

@@ -18,7 +18,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Subsystem.h"
-#include "game/ads/AdType.h"
+#include "game/ads/RewardKind.h"
 
 namespace engine {
 class Component;

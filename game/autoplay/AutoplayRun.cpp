@@ -32,66 +32,98 @@ AutoplayRun::AutoplayRun(engine::Engine& engine, const AutoplayRequest& request,
     : engine_(engine), request_(request), display_(display), player_(engine, request.aim) {}
 
 int AutoplayRun::Run() {
-  if (!Launch()) {
-    engine::log::Error("level {} could not be reached from the loading scene", request_.level);
-    return 1;
+  Begin();
+  while (Step()) {
   }
-  std::optional<AutoPlayer::Outcome> outcome = PlayToEnd();
-  if (!outcome) {
-    engine::log::Error("level {} could not be played to an end", request_.level);
-    return 1;
-  }
-  PrintLine(AutoPlayer::Describe(request_.level, *outcome));
-  PrintLine(SavedProgressLine::Describe(engine::Save(), request_.level, *outcome));
-  if (!WaitForScreenshotTime() || shotFailed_) return 1;
-  if (!request_.then.empty() && !LeaveThroughResultButton()) return 1;
-  return 0;
+  return status_;
 }
 
 // As a phone starts the game: the loading scene brings the long-lived services and the chosen ad
 // network with its adapter, then hands over to the first level (a fresh install) or a home scene;
 // from there the level is opened as the level map opens it.
-bool AutoplayRun::Launch() {
-  engine::SceneManager& scenes = engine_.scenes();
-  const std::string levelScene = std::to_string(request_.level);
-  auto settledIn = [&](const std::string& name) { return scenes.activeScene().name() == name && !scenes.isLoading(); };
-  auto handedOver = [&] {
-    return scenes.activeScene().buildIndex() > 0 && !scenes.isLoading();
-  };
-  scenes.LoadScene(0);
-  if (!AdvanceUntil(handedOver)) return false;
-  if (settledIn(levelScene)) return true;
-  engine::Save().SetInt(keys::kNowLevel, request_.level);
-  scenes.LoadSceneAsync(request_.level);
-  return AdvanceUntil([&] { return settledIn(levelScene); });
+void AutoplayRun::Begin() {
+  engine_.SetVirtualClock(true);
+  engine_.scenes().LoadScene(0);
+  stage_ = Stage::Launch;
 }
 
-template <class Condition>
-bool AutoplayRun::AdvanceUntil(Condition done) {
-  while (!done()) {
-    if (engine::Time::unscaledTime() >= kGiveUpSeconds || !Advance()) return false;
-    Show();
+bool AutoplayRun::Step() {
+  switch (stage_) {
+    case Stage::Launch: return StepLaunch();
+    case Stage::OpenLevel: return StepOpenLevel();
+    case Stage::Play: return StepPlay();
+    case Stage::Screenshot: return StepScreenshot();
+    case Stage::Leave: return StepLeave();
+    case Stage::Done: return false;
+  }
+  return false;
+}
+
+bool AutoplayRun::End(int status) {
+  status_ = status;
+  stage_ = Stage::Done;
+  return false;
+}
+
+bool AutoplayRun::SettledIn(int buildIndex) {
+  engine::SceneManager& scenes = engine_.scenes();
+  return scenes.activeScene().buildIndex() == buildIndex && !scenes.isLoading();
+}
+
+bool AutoplayRun::NotReached() {
+  engine::log::Error("level {} could not be reached from the loading scene", request_.level);
+  return End(1);
+}
+
+bool AutoplayRun::StepLaunch() {
+  engine::SceneManager& scenes = engine_.scenes();
+  if (scenes.activeScene().buildIndex() > 0 && !scenes.isLoading()) {
+    if (SettledIn(request_.level)) {
+      stage_ = Stage::Play;
+      return true;
+    }
+    engine::Save().SetInt(keys::kNowLevel, request_.level);
+    scenes.LoadSceneAsync(request_.level);
+    stage_ = Stage::OpenLevel;
+    return true;
+  }
+  if (engine::Time::unscaledTime() >= kGiveUpSeconds || !Advance()) return NotReached();
+  Show();
+  return true;
+}
+
+bool AutoplayRun::StepOpenLevel() {
+  if (SettledIn(request_.level)) {
+    stage_ = Stage::Play;
+    return true;
+  }
+  if (engine::Time::unscaledTime() >= kGiveUpSeconds || !Advance()) return NotReached();
+  Show();
+  return true;
+}
+
+bool AutoplayRun::StepPlay() {
+  if (engine::Time::unscaledTime() >= kGiveUpSeconds || !Advance()) {
+    engine::log::Error("level {} could not be played to an end", request_.level);
+    return End(1);
+  }
+  std::optional<AutoPlayer::Outcome> outcome = player_.Step();
+  ShootWhenDue(outcome.has_value());
+  Show();
+  if (outcome) {
+    PrintLine(AutoPlayer::Describe(request_.level, *outcome));
+    PrintLine(SavedProgressLine::Describe(engine::Save(), request_.level, *outcome));
+    stage_ = Stage::Screenshot;
   }
   return true;
 }
 
-std::optional<AutoPlayer::Outcome> AutoplayRun::PlayToEnd() {
-  while (engine::Time::unscaledTime() < kGiveUpSeconds && Advance()) {
-    std::optional<AutoPlayer::Outcome> outcome = player_.Step();
-    ShootWhenDue(outcome.has_value());
-    Show();
-    if (outcome) return outcome;
-  }
-  return std::nullopt;
-}
-
 // A screenshot asked for at a game time after the result keeps the result on screen until then.
-bool AutoplayRun::WaitForScreenshotTime() {
-  while (ScreenshotPending()) {
-    if (!Advance()) return false;
-    ShootWhenDue(true);
-    Show();
-  }
+bool AutoplayRun::StepScreenshot() {
+  if (!ScreenshotPending()) return shotFailed_ ? End(1) : StartLeaving();
+  if (!Advance()) return End(1);
+  ShootWhenDue(true);
+  Show();
   return true;
 }
 
@@ -112,8 +144,6 @@ void AutoplayRun::ShootWhenDue(bool resultSettled) {
 bool AutoplayRun::Advance() {
   if (engine_.quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
-  // The player's clock is virtual, so a load must not take more game time on a busy machine.
-  engine_.scenes().FinishPreparing();
   engine_.Frame(kFrameSeconds);
   return true;
 }
@@ -123,19 +153,26 @@ void AutoplayRun::Show() {
   if (display_) display_->Present(request_.screenshotFile.empty());
 }
 
-bool AutoplayRun::LeaveThroughResultButton() {
-  const std::string before = engine_.scenes().activeScene().name();
+bool AutoplayRun::StartLeaving() {
+  if (request_.then.empty()) return End(0);
+  sceneBeforeLeaving_ = engine_.scenes().activeScene().name();
   if (!player_.TapResult(request_.then)) {
     engine::log::Error("no '{}' button on the result card", request_.then);
-    return false;
+    return End(1);
   }
-  const double until = engine::Time::unscaledTime() + kNextSceneSeconds;
-  while (engine::Time::unscaledTime() < until && Advance()) {
+  leaveUntil_ = engine::Time::unscaledTime() + kNextSceneSeconds;
+  stage_ = Stage::Leave;
+  return true;
+}
+
+bool AutoplayRun::StepLeave() {
+  if (engine::Time::unscaledTime() < leaveUntil_ && Advance()) {
     Show();
-    if (engine_.scenes().activeScene().name() != before && !engine_.scenes().isLoading()) break;
+    const bool arrived = engine_.scenes().activeScene().name() != sceneBeforeLeaving_ && !engine_.scenes().isLoading();
+    if (!arrived) return true;
   }
   PrintLine("scene " + engine_.scenes().activeScene().name());
-  return true;
+  return End(0);
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 // `--autoplay N`: launches the game as a phone does (the loading scene, the ad network choice, the
 // first level or a home scene), opens level N from there and plays it with the built-in player on
-// the virtual clock, prints the
-// result line and the saved line (SavedProgressLine) and, with `then`, taps that result button and
+// the virtual clock, prints the result line and the saved line (SavedProgressLine) and, with `then`, taps that result button and
 // lets the next scene come up. In a window it can also write a screenshot: at a game time, or,
 // without one, of the result card once it has finished appearing.
 #include <optional>
@@ -34,14 +33,25 @@ class AutoplayRun {
   // screenshot could not be written.
   int Run();
 
+  // The same run a frame at a time, for a main loop that owns the frames: Begin once, then Step
+  // until it answers false; status() is then what Run answers.
+  void Begin();
+  bool Step();
+  int status() const { return status_; }
+
  private:
-  // From the loading scene to level N settled and running; false when it cannot be reached.
-  bool Launch();
-  template <class Condition>
-  bool AdvanceUntil(Condition done);
-  std::optional<AutoPlayer::Outcome> PlayToEnd();
-  bool WaitForScreenshotTime();
-  bool LeaveThroughResultButton();
+  enum class Stage { Launch, OpenLevel, Play, Screenshot, Leave, Done };
+
+  // From the loading scene to level N settled and running.
+  bool StepLaunch();
+  bool StepOpenLevel();
+  bool SettledIn(int buildIndex);
+  bool NotReached();
+  bool StepPlay();
+  bool StepScreenshot();
+  bool StartLeaving();
+  bool StepLeave();
+  bool End(int status);
   // One frame of the virtual clock (drawn when there is a window). False once the window is
   // closed or the game quits.
   bool Advance();
@@ -56,6 +66,10 @@ class AutoplayRun {
   AutoPlayer player_;
   bool shotTaken_ = false;
   bool shotFailed_ = false;
+  Stage stage_ = Stage::Launch;
+  int status_ = 1;
+  std::string sceneBeforeLeaving_;
+  double leaveUntil_ = 0;
 };
 
 }  // namespace game

@@ -250,43 +250,40 @@ void CanvasControl::ShopReturn() {
   UiTweens::ScaleObject(Child(panel, "bg"), 0, kPanelSeconds).OnComplete([this] {
     UiTweens::ScaleObject(shopPanel.get(), 0, kPanelSeconds);
     SetActive(hear.get(), true);
-    if (!camera) {
-      panelOpen = false;
-      return;
-    }
-    tween::Move(camera->transform(), distance, kPanelSeconds);
-    tween::Rotate(camera->transform(), rotate, kPanelSeconds).OnComplete([this] { panelOpen = false; }).LinkTo(*this);
+    ReturnCamera(CameraReturn::MoveAndTurn, [this] { panelOpen = false; });
   }).LinkTo(*this);
 }
 
 void CanvasControl::AchievementReturn() {
+  Enable(achievementScrollRect.get(), false);
+  CloseBuildingPanel(achievementPanel, CameraReturn::MoveAndTurn);
+}
+
+void CanvasControl::UpgradeReturn() { CloseBuildingPanel(upgradePanel, CameraReturn::Move); }
+
+// A building's panel closes the same way for each building: its return button fades and its card
+// shrinks, then the backdrop fades while the camera goes back to the hub view, and the panel is
+// put away once the camera is there.
+void CanvasControl::CloseBuildingPanel(engine::Ref<engine::GameObject> panel, CameraReturn cameraReturn) {
   PlaySound(kKeySound);
   Hide();
-  Enable(achievementScrollRect.get(), false);
-  engine::GameObject* panel = achievementPanel.get();
-  UiTweens::FadeImage(Child(panel, "return"), 0, kPanelSeconds);
-  UiTweens::ScaleObject(Child(panel, "Panel"), 0, kPanelSeconds).OnComplete([this] {
-    UiTweens::FadeImage(achievementPanel.get(), 0, kPanelSeconds);
-    if (!camera) return PanelClosed(achievementPanel.get());
-    tween::Move(camera->transform(), distance, kPanelSeconds);
-    tween::Rotate(camera->transform(), rotate, kPanelSeconds).OnComplete([this] {
-      PanelClosed(achievementPanel.get());
-    }).LinkTo(*this);
+  UiTweens::FadeImage(Child(panel.get(), "return"), 0, kPanelSeconds);
+  UiTweens::ScaleObject(Child(panel.get(), "Panel"), 0, kPanelSeconds).OnComplete([this, panel, cameraReturn] {
+    UiTweens::FadeImage(panel.get(), 0, kPanelSeconds);
+    ReturnCamera(cameraReturn, [this, panel] { PanelClosed(panel.get()); });
   }).LinkTo(*this);
 }
 
-void CanvasControl::UpgradeReturn() {
-  PlaySound(kKeySound);
-  Hide();
-  engine::GameObject* panel = upgradePanel.get();
-  UiTweens::FadeImage(Child(panel, "return"), 0, kPanelSeconds);
-  UiTweens::ScaleObject(Child(panel, "Panel"), 0, kPanelSeconds).OnComplete([this] {
-    UiTweens::FadeImage(upgradePanel.get(), 0, kPanelSeconds);
-    if (!camera) return PanelClosed(upgradePanel.get());
-    tween::Move(camera->transform(), distance, kPanelSeconds).OnComplete([this] {
-      PanelClosed(upgradePanel.get());
-    }).LinkTo(*this);
-  }).LinkTo(*this);
+// Without a camera the panel counts as closed at once.
+void CanvasControl::ReturnCamera(CameraReturn how, std::function<void()> arrived) {
+  if (!camera) return arrived();
+  engine::Transform& view = camera->transform();
+  tween::Tween move = tween::Move(view, distance, kPanelSeconds);
+  if (how == CameraReturn::Move) {
+    move.OnComplete(std::move(arrived)).LinkTo(*this);
+    return;
+  }
+  tween::Rotate(view, rotate, kPanelSeconds).OnComplete(std::move(arrived)).LinkTo(*this);
 }
 
 void CanvasControl::PanelClosed(engine::GameObject* panel) {

@@ -6,6 +6,7 @@
 //
 // Sections of CanvasControl.cpp: set-up · counters · bars and panels · settings · add-currency
 // flow · starting a level.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -136,6 +137,11 @@ class CanvasControl : public engine::Component {
   void CreateHubModel();
   void FindSceneObjects();
   void ShowStarTotals();
+  // How the camera goes back to the hub view when a panel closes: the upgrade panel's view only
+  // moved the camera; the shop's and the achievements' turned it too.
+  enum class CameraReturn { Move, MoveAndTurn };
+  void CloseBuildingPanel(engine::Ref<engine::GameObject> panel, CameraReturn cameraReturn);
+  void ReturnCamera(CameraReturn how, std::function<void()> arrived);
   void PanelClosed(engine::GameObject* panel);
 
   int totalStar = 36;

@@ -1,12 +1,13 @@
-#include "game/level/Enemy.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/core/AudioManager.h"
 #include "game/core/LevelNumbers.h"
+#include "game/level/CameraShake.h"
 #include "game/level/ChapterSounds.h"
 #include "game/level/CurrentQuest.h"
+#include "game/level/Enemy.h"
 #include "game/level/EnemyCommon.h"
 #include "game/level/UIControl.h"
 
@@ -52,16 +53,11 @@ void Enemy::Update() {
 }
 
 void Enemy::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) {
-    EnemyCommon::StartTouchingHero(navMeshAgent.get(), ani.get());
-  } else if (EnemyCommon::IsFreshProjectile(other) && EnemyCommon::IsHittable(gameObject())) {
-    const glm::vec3 hero = player ? player->transform().position() : transform().position();
-    EnemyCommon::TakeHit(*this, ani.get(), hero, damage, other.gameObject());
-  }
+  EnemyCommon::TriggerEntered(*this, other, navMeshAgent.get(), ani.get(), player.get());
 }
 
 void Enemy::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) EnemyCommon::StopTouchingHero(gameObject(), navMeshAgent.get(), ani.get());
+  EnemyCommon::TriggerLeft(gameObject(), other, navMeshAgent.get(), ani.get());
 }
 
 void Enemy::EnemyAttack() { EnemyCommon::SetAttackVolume(gameObject(), true); }
@@ -80,6 +76,7 @@ void Enemy::Die() {
   if (water)
     if (auto* gate = water->GetComponent<engine::BoxCollider>()) gate->isTrigger = true;
   EnemyCommon::Fall(gameObject(), navMeshAgent.get(), enemyDie);
+  CameraShake::Shake();
 }
 
 }  // namespace game

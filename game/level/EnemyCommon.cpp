@@ -69,6 +69,24 @@ void EnemyCommon::StopTouchingHero(const engine::GameObject& enemy, engine::NavM
   SetAttackVolume(enemy, false);
 }
 
+bool EnemyCommon::TriggerEntered(LivingEntity& enemy, engine::Collider& other, engine::NavMeshAgent* agent,
+                                 engine::Animator* animator, const engine::GameObject* player) {
+  if (other.gameObject().CompareTag("Player")) {
+    StartTouchingHero(agent, animator);
+    return true;
+  }
+  if (IsFreshProjectile(other) && IsHittable(enemy.gameObject())) {
+    const glm::vec3 hero = player ? player->transform().position() : enemy.transform().position();
+    TakeHit(enemy, animator, hero, enemy.Damage(), other.gameObject());
+  }
+  return false;
+}
+
+void EnemyCommon::TriggerLeft(const engine::GameObject& enemy, const engine::Collider& other,
+                              engine::NavMeshAgent* agent, engine::Animator* animator) {
+  if (other.gameObject().CompareTag("Player")) StopTouchingHero(enemy, agent, animator);
+}
+
 bool EnemyCommon::IsHittable(const engine::GameObject& enemy) {
   auto* body = enemy.GetComponent<engine::BoxCollider>();
   return !body || body->enabled();

@@ -53,6 +53,13 @@ class EnemyCommon {
   static void TakeHit(LivingEntity& enemy, engine::Animator* animator, const glm::vec3& heroPosition,
                       float damage, engine::GameObject& projectile);
 
+  // An enemy's trigger contacts: the hero's touch stops it and starts the swing (true then), a
+  // fresh projectile hits it while it can be hit; the hero leaving lets it walk on.
+  static bool TriggerEntered(LivingEntity& enemy, engine::Collider& other, engine::NavMeshAgent* agent,
+                             engine::Animator* animator, const engine::GameObject* player);
+  static void TriggerLeft(const engine::GameObject& enemy, const engine::Collider& other, engine::NavMeshAgent* agent,
+                          engine::Animator* animator);
+
   // The fall after the counters: off every list and volume, the death effect, tipped over,
   // removed a second later.
   static void Fall(engine::GameObject& enemy, engine::NavMeshAgent* agent, const std::string& deathEffect);

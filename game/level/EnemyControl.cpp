@@ -51,17 +51,13 @@ engine::Coroutine EnemyControl::UpdatePath() {
 }
 
 void EnemyControl::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) {
-    EnemyCommon::StartTouchingHero(navMeshAgent.get(), ani.get());
-    if (player) transform().LookAt(player->transform().position());
-  } else if (EnemyCommon::IsFreshProjectile(other) && EnemyCommon::IsHittable(gameObject())) {
-    const glm::vec3 hero = player ? player->transform().position() : transform().position();
-    EnemyCommon::TakeHit(*this, ani.get(), hero, damage, other.gameObject());
-  }
+  // The walking enemy turns to face the hero it touches.
+  if (EnemyCommon::TriggerEntered(*this, other, navMeshAgent.get(), ani.get(), player.get()) && player)
+    transform().LookAt(player->transform().position());
 }
 
 void EnemyControl::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) EnemyCommon::StopTouchingHero(gameObject(), navMeshAgent.get(), ani.get());
+  EnemyCommon::TriggerLeft(gameObject(), other, navMeshAgent.get(), ani.get());
 }
 
 void EnemyControl::EnemyAttack() { EnemyCommon::SetAttackVolume(gameObject(), true); }

@@ -10,6 +10,8 @@
 #include "game/core/AudioManager.h"
 #include "game/core/SaveKeys.h"
 #include "game/level/CurrentQuest.h"
+#include "game/level/EnemyBloodControl.h"
+#include "game/level/HitFlash.h"
 #include "game/level/UIControl.h"
 
 namespace game {
@@ -47,6 +49,9 @@ void LivingEntity::Update() {
 void LivingEntity::Die() { isDie = true; }
 
 void LivingEntity::Attack(float damageAmount) {
+  HitFlash::Flash(gameObject());
+  if (value)
+    if (auto* bar = value->gameObject().GetComponent<EnemyBloodControl>()) bar->Shake();
   health -= damageAmount;
   if (health <= 0 && !isDie) Die();
 }

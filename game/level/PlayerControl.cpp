@@ -1,7 +1,4 @@
-#include "game/level/PlayerControl.h"
 
-#include <array>
-#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/input/DeadZone.h"
@@ -17,9 +14,14 @@
 #include "game/core/SceneSearch.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/DrogController.h"
+#include "game/level/HitFlash.h"
+#include "game/level/PickupPop.h"
+#include "game/level/PlayerControl.h"
 #include "game/level/SmoothDamp.h"
 #include "game/level/UIControl.h"
 #include "game/story/Plots.h"
+#include <array>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -89,7 +91,8 @@ void PlayerControl::FixedUpdate() {
     else if (touch->operateType == OperateEnum::Up) Stop();
   }
   velocity.y += gravity * step;
-  if (controller) controller->Move(velocity * step);
+  if (controller) controller->Move((velocity + knockback_) * step);
+  knockback_ *= std::max(0.0f, 1.0f - step / kKnockbackSeconds);
   Sweep();
 }
 
@@ -107,31 +110,38 @@ void PlayerControl::Handle(engine::Collider& touched) {
   engine::GameObject& object = touched.gameObject();
   engine::GameObject* pickup = object.parent();
   if (object.CompareTag("Attack")) {
-    TakeSwing();
+    TakeSwing(touched.transform().position());
   } else if (object.CompareTag("Water")) {
     if (!isWin) Win();
   } else if (object.CompareTag("Heart")) {
     if (AlreadyTaken(pickup)) return;
     LivingEntity::Heart();
+    PickupPop::Pop(pickup);
     engine::GameObject::Destroy(pickup);
   } else if (object.CompareTag("Shield")) {
     if (AlreadyTaken(pickup)) return;
     AudioManager::Sound("eat");
     if (UIControl* level = UIControl::_uiControl.get()) level->Shield();
+    PickupPop::Pop(pickup);
     engine::GameObject::Destroy(pickup);
   } else if (object.CompareTag("Fertilizer")) {
     if (AlreadyTaken(pickup)) return;
     AudioManager::Sound("get");
     if (UIControl* level = UIControl::_uiControl.get()) level->fertilizer += 1;
+    PickupPop::Pop(pickup);
     engine::GameObject::Destroy(pickup);
   }
 }
 
 // One enemy swing costs health once: isBlood stays set until an enemy ends its swing. A raised
 // shield absorbs the hit without setting it.
-void PlayerControl::TakeSwing() {
+void PlayerControl::TakeSwing(const glm::vec3& from) {
   if (isShield || isWin || isBlood) return;
   AudioManager::Sound("injured");
+  HitFlash::Flash(gameObject());
+  glm::vec3 away = transform().position() - from;
+  away.y = 0;
+  if (glm::length(away) > 0) knockback_ = glm::normalize(away) * kKnockbackSpeed;
   health -= eDamage;
   if (health <= 0 && !isDie) Die();
   isBlood = true;

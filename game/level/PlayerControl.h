@@ -70,9 +70,15 @@ class PlayerControl : public LivingEntity {
   void Die() override;
 
  private:
+  // The knock-back starts at this speed away from the swing and dies out over about this long.
+  static constexpr float kKnockbackSpeed = 18.0f;
+  static constexpr float kKnockbackSeconds = 0.15f;
+  glm::vec3 knockback_{0.0f};
   void Sweep();
   void Handle(engine::Collider& touched);
-  void TakeSwing();
+  // A swing from an attack volume at from: costs health once, flashes the hero and knocks it a
+  // little way back from the swing.
+  void TakeSwing(const glm::vec3& from);
   void SetAnimatorBool(const char* name, bool value);
 };
 

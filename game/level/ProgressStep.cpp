@@ -6,6 +6,7 @@
 #include "engine/save/SaveStore.h"
 #include "game/core/LevelNumbers.h"
 #include "game/core/SaveKeys.h"
+#include "game/core/SkinTable.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,10 @@ constexpr std::array<std::pair<int, std::string_view>, 5> kStageEnds{{
 }  // namespace
 
 int ProgressStep::NextLevel(int stored, int level) {
-  if (stored == 11 || stored == 23) return level + 2;
+  // The way on steps over a bonus level in the middle of the map (12 and 24); the last one is
+  // played from its own card.
+  const int following = stored + 1;
+  if (following < levels::kLastLevel && SkinTable::BonusLevelSkin(following)) return level + 2;
   if (stored == 35) return level;
   return level + 1;
 }

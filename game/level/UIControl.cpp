@@ -219,7 +219,8 @@ engine::Coroutine UIControl::show(int startCount) {
     if (!quest || starNum >= static_cast<int>(quest->star.size())) co_return;
     if (engine::GameObject* revealed = quest->star[static_cast<size_t>(starNum)].get()) {
       revealed->SetActive(true);
-      tween::Scale(revealed->transform(), 1, kStarSeconds);
+      // The star overshoots and settles, landing with a bounce.
+      tween::Scale(revealed->transform(), 1, kStarSeconds).SetEase(tween::Ease::OutBack);
       tween::Rotate(revealed->transform(), kFullTurn, kStarSeconds, tween::RotateMode::FullTurns);
     }
     starNum += 1;

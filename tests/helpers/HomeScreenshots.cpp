@@ -23,6 +23,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
@@ -138,18 +139,11 @@ std::vector<RouteStep> PanelSteps() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out = ".", language = "en";
-  bool secondHub = false, panels = false, fullscreen = false;
-  std::string route;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) out = argv[++i];
-    else if (arg == "--language" && i + 1 < argc) language = argv[++i];
-    else if (arg == "--second-hub") secondHub = true;
-    else if (arg == "--panels") panels = true;
-    else if (arg == "--fullscreen") fullscreen = true;
-    else if (arg == "--route" && i + 1 < argc) route = argv[++i];
-  }
+  const engine::ArgumentList args(argc, argv, {"--out", "--language", "--route"});
+  const std::string out = args.value("--out", "."), language = args.value("--language", "en");
+  const bool secondHub = args.flag("--second-hub"), panels = args.flag("--panels"),
+             fullscreen = args.flag("--fullscreen");
+  const std::string route = args.value("--route");
   if (!route.empty() && RouteSteps(route).empty()) {
     std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, video)\n", route.c_str());
     return 2;

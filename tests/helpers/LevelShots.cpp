@@ -1,7 +1,8 @@
 // Plays into a real level in a window, as a player past the first story does, and writes one
 // moment of it to a PNG:
-//   level_shots --shot enemy-bar|help|video-wait|skip-wait --out FILE
+//   level_shots --shot enemy-bar|hit|help|video-wait|skip-wait --out FILE
 // enemy-bar:  an enemy before the hero, its health bar after one hit;
+// hit:        a close-up in level 9 two frames after a hit: the white flash, the bar trembling;
 // help:       the help panel opened from the level's help button, the game paused behind it;
 // video-wait: the lose card after its restart button asked for a video none could show;
 // skip-wait:  level 13's opening dialogue after its skip button asked for one;
@@ -22,6 +23,7 @@
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
@@ -39,46 +41,15 @@
 #include "game/core/SaveKeys.h"
 #include "game/level/LivingEntity.h"
 #include "game/level/PlayerControl.h"
+#include "tests/helpers/WindowPlayer.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using Player = shots::WindowPlayer;
 
-class Player {
- public:
-  Player(engine::Engine& engine, engine::Display& display) : engine_(engine), display_(display) {}
-
-  bool Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (!display_.PumpEvents()) return false;
-      engine_.Frame(kFrame);
-      display_.Present(false);
-    }
-    return true;
-  }
-  void TapOn(const std::string& path) {
-    engine::GameObject* o = engine::GameObject::Find(path);
-    if (!o) return;
-    const glm::vec2 at = o->GetComponent<engine::RectTransform>()->ScreenCenter();
-    auto& input = engine_.Get<engine::Input>();
-    input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-    Frames(1);
-    input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
-    Frames(1);
-  }
-  bool Until(const std::function<bool()>& done, int frames = 6000) {
-    for (int i = 0; i < frames && !done(); ++i)
-      if (!Frames(1)) return false;
-    return done();
-  }
-
- private:
-  engine::Engine& engine_;
-  engine::Display& display_;
-};
-
-// The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once.
-bool HitAnEnemyBeforeTheHero(Player& player) {
+// The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once;
+// the shot is taken framesAfter frames later.
+bool HitAnEnemyBeforeTheHero(Player& player, float ahead, int framesAfter) {
   game::PlayerControl* hero = game::PlayerControl::playerControl.get();
   engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
   if (!hero || !camera) return false;
@@ -90,15 +61,21 @@ bool HitAnEnemyBeforeTheHero(Player& player) {
   }
   if (!nearest) return false;
   if (auto* agent = nearest->GetComponent<engine::NavMeshAgent>()) agent->SetEnabled(false);
-  glm::vec3 ahead = camera->transform().forward();
-  ahead.y = 0;
-  ahead = glm::normalize(ahead);
-  nearest->transform().SetPosition(hero->transform().position() + ahead * 7.0f + glm::vec3(2.5f, 0, 0));
+  glm::vec3 forward = camera->transform().forward();
+  forward.y = 0;
+  forward = glm::normalize(forward);
+  nearest->transform().SetPosition(hero->transform().position() + forward * ahead + glm::vec3(2.5f, 0, 0));
   nearest->transform().LookAt(hero->transform().position());
   auto* entity = nearest->GetComponent<game::LivingEntity>();
   if (!entity) return false;
+  if (framesAfter > 3) {
+    entity->Attack(entity->maxHealth * 0.35f);
+    return player.Frames(framesAfter);
+  }
+  // Settled first, so only the hit's own movement shows.
+  if (!player.Frames(30)) return false;
   entity->Attack(entity->maxHealth * 0.35f);
-  return player.Frames(60);
+  return player.Frames(framesAfter);
 }
 
 // A strip of the screen in pixels from the top-left, tinted on a canvas over everything.
@@ -137,34 +114,22 @@ void DrawSafeArea(engine::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string what = "enemy-bar", out;
-  bool leftHanded = false, drawSafeArea = false, fullscreen = false;
-  int uiScale = game::ComfortSettings::kDefaultUiScale, marginDp = 0;
-  float dpi = 0;
+  const engine::ArgumentList args(argc, argv, {"--shot", "--out", "--ui-scale", "--margin-dp", "--dpi", "--cutout"});
+  const std::string what = args.value("--shot", "enemy-bar"), out = args.value("--out");
+  const bool leftHanded = args.flag("--left-handed"), drawSafeArea = args.flag("--draw-safe-area");
+  const bool fullscreen = args.flag("--fullscreen");
+  const int uiScale = std::atoi(args.value("--ui-scale", "100").c_str());
+  const int marginDp = std::atoi(args.value("--margin-dp", "0").c_str());
+  const float dpi = float(std::atof(args.value("--dpi", "0").c_str()));
   engine::ScreenInsets cutout;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool more = i + 1 < argc;
-    if (arg == "--left-handed") leftHanded = true;
-    else if (arg == "--fullscreen") fullscreen = true;
-    else if (arg == "--draw-safe-area") drawSafeArea = true;
-    else if (arg == "--shot" && more) what = argv[++i];
-    else if (arg == "--out" && more) out = argv[++i];
-    else if (arg == "--ui-scale" && more) uiScale = std::atoi(argv[++i]);
-    else if (arg == "--margin-dp" && more) marginDp = std::atoi(argv[++i]);
-    else if (arg == "--dpi" && more) dpi = float(std::atof(argv[++i]));
-    else if (arg == "--cutout" && more)
-      std::sscanf(argv[++i], "%d,%d,%d,%d", &cutout.left, &cutout.top, &cutout.right, &cutout.bottom);
-  }
+  std::sscanf(args.value("--cutout", "0,0,0,0").c_str(), "%d,%d,%d,%d", &cutout.left, &cutout.top, &cutout.right,
+              &cutout.bottom);
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;
   std::string error;
-  auto display = engine::Display::Open({fullscreen}, error);
-  if (!display) {
-    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
-    return 1;
-  }
+  auto display = Player::OpenWindow("level_shots", {fullscreen});
+  if (!display) return 1;
   if (dpi > 0) engine.Get<engine::Screen>().SetDpi(dpi);
   engine.Get<engine::Screen>().SetSafeAreaInsets(cutout);
   auto& comfort = engine.Get<game::ComfortSettings>();
@@ -177,12 +142,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "level_shots: %s\n", error.c_str());
     return 1;
   }
-  const int kLevel = what == "skip-wait" ? 13 : 3;
+  const int kLevel = what == "skip-wait" ? 13 : what == "hit" ? 9 : 3;
   engine::Save().SetInt(game::keys::kStoryStage, 2);
   engine::Save().SetInt(game::keys::kNowLevel, kLevel);
   engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
   engine.scenes().LoadScene(0);
-  Player player(engine, *display);
+  Player player(engine, *display, 1);
   const std::string level = std::to_string(kLevel);
   player.Until([&] { return engine.scenes().activeScene().name().starts_with("Home"); });
   engine.scenes().LoadSceneAsync(kLevel);
@@ -210,8 +175,10 @@ int main(int argc, char** argv) {
     player.Frames(60 * 4);
     player.TapOn("Level/Objects/Canvas/LosePanel/Victory/Restart");
     player.Frames(40);
+  } else if (what == "hit") {
+    ready = HitAnEnemyBeforeTheHero(player, 5.0f, 2);
   } else {
-    ready = HitAnEnemyBeforeTheHero(player);
+    ready = HitAnEnemyBeforeTheHero(player, 7.0f, 60);
   }
   if (drawSafeArea) {
     DrawSafeArea(engine);

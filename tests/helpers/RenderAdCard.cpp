@@ -9,6 +9,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/data/JsonSceneSource.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/render/Display.h"
 #include "engine/res/AssetLocator.h"
 #include "engine/scene/Engine.h"
@@ -16,21 +17,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/RegisterGameComponents.h"
-#include "game/ads/AdType.h"
+#include "game/ads/RewardKind.h"
 #include "game/ads/GoogleAdManager.h"
 #include "game/ads/SimulatedAds.h"
 #include "sdk/sim/AdOverlay.h"
 
 int main(int argc, char** argv) {
-  std::string screenshot, folder = PRICKLY_TEST_FIXTURES "/ads", scene = "LevelStandIn";
-  double at = 6;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
-    if (arg == "--screenshot") screenshot = argv[i + 1];
-    else if (arg == "--at") at = std::stod(argv[i + 1]);
-    else if (arg == "--scenes") folder = argv[i + 1];
-    else if (arg == "--scene") scene = argv[i + 1];
-  }
+  const engine::ArgumentList args(argc, argv, {"--screenshot", "--at", "--scenes", "--scene"});
+  const std::string screenshot = args.value("--screenshot");
+  const std::string folder = args.value("--scenes", PRICKLY_TEST_FIXTURES "/ads");
+  const std::string scene = args.value("--scene", "LevelStandIn");
+  const double at = std::stod(args.value("--at", "6"));
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;

@@ -5,20 +5,17 @@
 
 #include "ShowcaseScene.h"
 #include "engine/EngineComponents.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 int main(int argc, char** argv) {
-  std::string screenshot, model = showcase::FixtureModel();
-  double at = 0;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
-    if (arg == "--screenshot") screenshot = argv[i + 1];
-    else if (arg == "--at") at = std::stod(argv[i + 1]);
-    else if (arg == "--model") model = argv[i + 1];
-  }
+  const engine::ArgumentList args(argc, argv, {"--screenshot", "--at", "--model"});
+  const std::string screenshot = args.value("--screenshot");
+  const std::string model = args.value("--model", showcase::FixtureModel());
+  const double at = std::stod(args.value("--at", "0"));
   engine::RegisterEngineComponents();
   engine::Engine engine;
   std::string error;

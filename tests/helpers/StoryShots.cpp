@@ -14,6 +14,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/data/BuildList.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ArgumentList.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Display.h"
@@ -25,10 +26,9 @@
 #include "game/RegisterGameComponents.h"
 #include "game/ads/SimulatedAds.h"
 #include "game/story/Plot.h"
+#include "tests/helpers/WindowPlayer.h"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Shot {
   std::string what = "dialogue";
@@ -36,48 +36,14 @@ struct Shot {
   std::string out;
 };
 
-class Player {
- public:
-  Player(engine::Engine& engine, engine::Display& display) : engine_(engine), display_(display) {}
-
-  bool Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      if (!display_.PumpEvents()) return false;
-      engine_.Frame(kFrame);
-      display_.Present(false);
-    }
-    return true;
-  }
-  void Tap(glm::vec2 at) {
-    auto& input = engine_.Get<engine::Input>();
-    input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-    Frames(1);
-    input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
-    Frames(6);
-  }
-  void TapOn(const std::string& path) {
-    if (engine::GameObject* o = engine::GameObject::Find(path))
-      Tap(o->GetComponent<engine::RectTransform>()->ScreenCenter());
-  }
-  bool Until(const std::function<bool()>& done, int frames = 6000) {
-    for (int i = 0; i < frames && !done(); ++i)
-      if (!Frames(1)) return false;
-    return done();
-  }
-
- private:
-  engine::Engine& engine_;
-  engine::Display& display_;
-};
+using Player = shots::WindowPlayer;
 
 Shot ReadArguments(int argc, char** argv) {
+  const engine::ArgumentList args(argc, argv, {"--shot", "--language", "--out"});
   Shot shot;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
-    if (arg == "--shot") shot.what = argv[i + 1];
-    else if (arg == "--language") shot.chinese = std::string(argv[i + 1]) == "zh";
-    else if (arg == "--out") shot.out = argv[i + 1];
-  }
+  shot.what = args.value("--shot", shot.what);
+  shot.chinese = args.value("--language") == "zh";
+  shot.out = args.value("--out");
   return shot;
 }
 
@@ -106,16 +72,13 @@ int main(int argc, char** argv) {
   game::RegisterGameComponents();
   engine::Engine engine;
   std::string error;
-  auto display = engine::Display::Open({}, error);
-  if (!display) {
-    std::fprintf(stderr, "story_shots: %s\n", error.c_str());
-    return 1;
-  }
+  auto display = Player::OpenWindow("story_shots");
+  if (!display) return 1;
   if (!Launch(engine, shot, error)) {
     std::fprintf(stderr, "story_shots: %s\n", error.c_str());
     return 1;
   }
-  Player player(engine, *display);
+  Player player(engine, *display, 6);
   player.Until([&] { return engine.scenes().activeScene().name() == "1"; });
   player.Frames(2);
   engine::GameObject* opening = engine::GameObject::Find("Level/StoryPanel/StoryCanvas/PlotPanel/Plot01");

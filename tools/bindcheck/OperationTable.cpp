@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/input/KeyButtonBinding.h"
-#include "engine/input/KeyJoystickBinding.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -155,13 +153,46 @@ std::string Listed(const std::vector<std::string>& bindings) {
 std::span<const ExpectedBinding> OperationTable::Rows() { return kExpectedBindings; }
 std::span<const ExpectedKey> OperationTable::KeyRows() { return kExpectedKeys; }
 
+namespace {
+
+// Reads the key lists of a key binding through its reflected fields (the bindings are the
+// engine's own components, not part of what the game sees).
+class KeyLists : public engine::Reflector {
+ public:
+  std::vector<std::string> keys;
+  void Field(const char*, bool&) override {}
+  void Field(const char*, int&) override {}
+  void Field(const char*, float&) override {}
+  void Field(const char*, double&) override {}
+  void Field(const char*, std::string& value) override {
+    if (inKeyList_) keys.push_back(value);
+  }
+  void Field(const char*, glm::vec2&) override {}
+  void Field(const char*, glm::vec3&) override {}
+  void Field(const char*, glm::vec4&) override {}
+  void Field(const char*, glm::quat&) override {}
+  void RefField(const char*, engine::AnyRef&, bool (*)(engine::Object*), engine::Object* (*)(engine::Object*)) override {}
+  void ListField(const char* name, engine::ListAccess& list) override {
+    const std::string_view field(name);
+    inKeyList_ = field == "keys" || field.ends_with("Keys");
+    for (size_t i = 0; inKeyList_ && i < list.size(); ++i) list.VisitElement(*this, i);
+    inKeyList_ = false;
+  }
+
+ private:
+  bool inKeyList_ = false;
+};
+
+}  // namespace
+
 bool OperationTable::AnswersKey(const engine::GameObject& object, std::string_view key) {
-  auto lists = [&](const std::vector<std::string>& keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
-  for (auto* binding : object.GetComponents<engine::KeyButtonBinding>())
-    if (lists(binding->keys)) return true;
-  for (auto* binding : object.GetComponents<engine::KeyJoystickBinding>())
-    if (lists(binding->upKeys) || lists(binding->downKeys) || lists(binding->leftKeys) || lists(binding->rightKeys))
-      return true;
+  for (const auto& component : object.components()) {
+    const std::string type = engine::ComponentRegistry::instance().NameOf(*component);
+    if (type != "KeyButtonBinding" && type != "KeyJoystickBinding") continue;
+    KeyLists lists;
+    component->Reflect(lists);
+    if (std::find(lists.keys.begin(), lists.keys.end(), key) != lists.keys.end()) return true;
+  }
   return false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Questions about the baked navigation mesh that a level check asks: can one point walk to
-// another, and how far is it. Unlike NavMesh::FindPath these search without a corridor limit, so
-// a long maze is not mistaken for a dead end.
+// another, and how far is it (NavMesh::WalkLength, which searches without a corridor limit).
 #include <optional>
 
 #include <glm/glm.hpp>

@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "LevelInspector.h"
+#include "engine/platform/ArgumentList.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::filesystem::path> roots;
-  std::vector<std::string> scenes;
-  std::string stamp;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if ((arg == "--root" || arg == "--stamp") && i + 1 < argc) (arg == "--root" ? roots.push_back(argv[++i]) : void(stamp = argv[++i]));
-    else scenes.push_back(arg);
-  }
+  const engine::ArgumentList args(argc, argv, {"--root", "--stamp"});
+  std::vector<std::filesystem::path> roots(args.values("--root").begin(), args.values("--root").end());
+  const std::vector<std::string>& scenes = args.positional();
+  const std::string stamp = args.value("--stamp");
   if (scenes.empty()) {
     std::fprintf(stderr, "usage: levelcheck [--root FOLDER]... [--stamp FILE] SCENE...\n");
     return 2;

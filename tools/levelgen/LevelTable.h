@@ -19,6 +19,48 @@ struct SolidModel {
   glm::vec3 colliderSize{1.0f};
 };
 
+// A chapter's light and air, written into every level of it. Colours are "#rrggbb" texts, as
+// scene files take them.
+struct Look {
+  std::string sky = "#8cc7f2";          // the camera's clear colour
+  std::string fogColor = "#bcdcf5";
+  float fogStart = 150.0f;
+  float fogEnd = 1000.0f;
+  std::string ambientSky = "#9eb8d9";
+  std::string ambientGround = "#736659";
+  float ambientIntensity = 1.0f;
+  std::string sunColor = "#fff8e6";
+  float sunIntensity = 1.0f;
+  std::string shadowColor = "#000000";  // the blob shadows' tint
+  float shadowStrength = 1.0f;          // times each shadow's own opacity
+};
+
+// A model drawn as dressing (no collider): scale is picked between scale and maxScale.
+struct DressModel {
+  std::string model;
+  float scale = 1.0f;
+  float maxScale = 0.0f;  // 0: always scale
+  float footprint = 2.0f; // half width, kept clear of pickups, enemies and the way
+};
+
+// What dresses a chapter's levels beyond the walls and props that shape the play: small things
+// near the way that thin out away from it, ground patches, a trail along the way, a frame of tall
+// things around the play space, and the landmark beside the water.
+struct Dressing {
+  std::vector<DressModel> nearWay;   // beside the way, in the corners of its cells
+  std::vector<DressModel> patches;   // flat patches on the ground, anywhere
+  std::vector<DressModel> frame;     // outside the walls, all around
+  std::vector<DressModel> landmark;  // behind the goal, one of each, side by side
+  std::string trail;                 // a strip of path, tileSize long along z
+  float trailWidth = 8.0f;
+  float trailModelWidth = 4.0f;      // the trail model's own width
+  // Things per cell by its distance in cells from the way (0 = on it); past the list's end, none.
+  std::vector<float> density{4.0f, 2.5f, 1.2f, 0.5f};
+  float patchesPerCell = 1.5f;
+  int frameDepth = 2;                // cells of frame outside the walls
+  float framePerCell = 3.0f;
+};
+
 struct Theme {
   float cellSize = 40.0f;
   float tileSize = 10.0f;       // the ground, path and moat models are tiles this wide
@@ -45,6 +87,8 @@ struct Theme {
   float navAgentRadius = 2.0f;
   float moatHeight = 3.0f;      // the invisible bank that keeps walkers out of the moat
   std::vector<SolidModel> props;
+  Look look;
+  Dressing dressing;
   std::map<std::string, std::string> enemies;  // short kind -> prefab
   std::string boss;
 };

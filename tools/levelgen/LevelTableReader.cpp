@@ -34,6 +34,54 @@ SolidModel ReadSolid(const json& from) {
   return solid;
 }
 
+Look ReadLook(const json& from) {
+  Look look;
+  Take(from, "sky", look.sky);
+  Take(from, "fogColor", look.fogColor);
+  Take(from, "fogStart", look.fogStart);
+  Take(from, "fogEnd", look.fogEnd);
+  Take(from, "ambientSky", look.ambientSky);
+  Take(from, "ambientGround", look.ambientGround);
+  Take(from, "ambientIntensity", look.ambientIntensity);
+  Take(from, "sunColor", look.sunColor);
+  Take(from, "sunIntensity", look.sunIntensity);
+  Take(from, "shadowColor", look.shadowColor);
+  Take(from, "shadowStrength", look.shadowStrength);
+  if (look.fogEnd <= look.fogStart) throw std::runtime_error("look: fogEnd must lie beyond fogStart");
+  return look;
+}
+
+std::vector<DressModel> ReadDressModels(const json& from, const char* key) {
+  std::vector<DressModel> models;
+  if (!from.contains(key)) return models;
+  for (const json& entry : from.at(key)) {
+    DressModel model;
+    Take(entry, "model", model.model);
+    Take(entry, "scale", model.scale);
+    Take(entry, "maxScale", model.maxScale);
+    Take(entry, "footprint", model.footprint);
+    if (model.model.empty()) throw std::runtime_error(std::string("dressing: an entry of ") + key + " has no model");
+    models.push_back(model);
+  }
+  return models;
+}
+
+Dressing ReadDressing(const json& from) {
+  Dressing dressing;
+  dressing.nearWay = ReadDressModels(from, "nearWay");
+  dressing.patches = ReadDressModels(from, "patches");
+  dressing.frame = ReadDressModels(from, "frame");
+  dressing.landmark = ReadDressModels(from, "landmark");
+  Take(from, "trail", dressing.trail);
+  Take(from, "trailWidth", dressing.trailWidth);
+  Take(from, "trailModelWidth", dressing.trailModelWidth);
+  Take(from, "density", dressing.density);
+  Take(from, "patchesPerCell", dressing.patchesPerCell);
+  Take(from, "frameDepth", dressing.frameDepth);
+  Take(from, "framePerCell", dressing.framePerCell);
+  return dressing;
+}
+
 Theme ReadTheme(const json& from) {
   Theme theme;
   Take(from, "cellSize", theme.cellSize);
@@ -59,6 +107,8 @@ Theme ReadTheme(const json& from) {
   if (from.contains("gate")) theme.gate = ReadSolid(from.at("gate"));
   if (from.contains("props"))
     for (const json& prop : from.at("props")) theme.props.push_back(ReadSolid(prop));
+  if (from.contains("look")) theme.look = ReadLook(from.at("look"));
+  if (from.contains("dressing")) theme.dressing = ReadDressing(from.at("dressing"));
   if (from.contains("enemies"))
     for (const auto& [kind, prefab] : from.at("enemies").items()) theme.enemies[kind] = prefab.get<std::string>();
   return theme;

@@ -1,5 +1,6 @@
 #include "SceneAssembler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,12 +48,15 @@ glm::vec3 SceneAssembler::CellCorner(Cell cell) const {
   return places_.CellCenter(cell) - glm::vec3(theme_.cellSize / 2, 0.0f, theme_.cellSize / 2);
 }
 
-Json SceneAssembler::Assemble(const std::vector<Placement>& placements) {
+Json SceneAssembler::Assemble(const std::vector<Placement>& placements, const std::vector<Dressed>& dressing) {
   Json objects = Json::array();
   objects.push_back(LevelPrefab());
-  objects.push_back({{"name", "Sun"}, {"transform", {{"rotation", Vec(theme_.sunRotation)}}}, {"components", {{"Light", Json::object()}}}});
+  objects.push_back(Sun());
+  objects.push_back(Sky());
   objects.push_back(Ground());
   objects.push_back(Tiles());
+  objects.push_back(Outskirts());
+  objects.push_back(Dressing(dressing));
   objects.push_back(Walls());
   objects.push_back(Water());
   objects.push_back(Props(placements));
@@ -66,7 +70,43 @@ Json SceneAssembler::LevelPrefab() const {
   for (const std::string& task : level_.tasks) tasks.push_back("Prefabs/Tasks/" + task);
   return {{"prefab", "Prefabs/Level"},
           {"name", "Level"},
-          {"overrides", {{"Objects/Canvas", {{"components", {{"CurrentQuest", {{"task", tasks}}}}}}}}}};
+          {"overrides",
+           {{"Objects/Canvas", {{"components", {{"CurrentQuest", {{"task", tasks}}}}}}},
+            {"CameraRig", {{"components", {{"Camera", {{"backgroundColor", theme_.look.sky}}}}}}}}}};
+}
+
+Json SceneAssembler::Sun() const {
+  const Look& look = theme_.look;
+  return {{"name", "Sun"},
+          {"transform", {{"rotation", Vec(theme_.sunRotation)}}},
+          {"components", {{"Light", {{"color", look.sunColor}, {"intensity", look.sunIntensity}}}}}};
+}
+
+// The chapter's air: the sky light from above and the ground's bounce from below, fog that melts
+// the far end of the level into the sky's colour, and the blob shadows' tint.
+Json SceneAssembler::Sky() const {
+  const Look& look = theme_.look;
+  return {{"name", "Sky"},
+          {"components",
+           {{"RenderSettings",
+             {{"ambientSkyColor", look.ambientSky},
+              {"ambientGroundColor", look.ambientGround},
+              {"ambientIntensity", look.ambientIntensity},
+              {"fog", true},
+              {"fogColor", look.fogColor},
+              {"fogStartDistance", look.fogStart},
+              {"fogEndDistance", look.fogEnd},
+              {"shadowColor", ShadowTint()}}}}}};
+}
+
+// "#rrggbb" and the strength as the alpha of "#rrggbbaa".
+std::string SceneAssembler::ShadowTint() const {
+  const int alpha = static_cast<int>(std::lround(std::clamp(theme_.look.shadowStrength, 0.0f, 1.0f) * 255.0f));
+  static const char* kHex = "0123456789abcdef";
+  std::string tint = theme_.look.shadowColor.substr(0, 7);
+  tint += kHex[alpha / 16];
+  tint += kHex[alpha % 16];
+  return tint;
 }
 
 Json SceneAssembler::Ground() const {
@@ -96,6 +136,41 @@ Json SceneAssembler::Tiles() const {
       tiles.push_back(tile);
     }
   return {{"name", "Tiles"}, {"children", tiles}};
+}
+
+// The chapter's ground beyond the walls, as far as the dressing's frame reaches and a cell more,
+// so the frame stands on ground and not on the sky.
+Json SceneAssembler::Outskirts() const {
+  Json tiles = Json::array();
+  const float spread = theme_.cellSize / theme_.tileSize;
+  const int depth = theme_.dressing.frameDepth + 1;
+  const CellGrid& grid = plan_.grid;
+  for (int r = -depth; r < grid.rows() + depth; ++r)
+    for (int c = -depth; c < grid.columns() + depth; ++c) {
+      if (r >= 0 && c >= 0 && r < grid.rows() && c < grid.columns()) continue;
+      Json tile = Placed("Outskirt" + std::to_string(tiles.size()), places_.CellCenter({c, r}));
+      tile["transform"]["scale"] = Vec({spread, 1.0f, spread});
+      tile["components"] = Renderer(theme_.ground);
+      tiles.push_back(tile);
+    }
+  return {{"name", "Outskirts"}, {"children", tiles}};
+}
+
+Json SceneAssembler::Dressing(const std::vector<Dressed>& dressing) const {
+  static const char* kGroups[] = {"NearWay", "Patches", "Trail", "Frame", "Landmark"};
+  Json groups[5] = {Json::array(), Json::array(), Json::array(), Json::array(), Json::array()};
+  for (const Dressed& d : dressing) {
+    Json& group = groups[static_cast<int>(d.group)];
+    Json object = Placed(std::string(kGroups[static_cast<int>(d.group)]) + std::to_string(group.size()), d.position);
+    if (d.turn != 0) object["transform"]["rotation"] = Vec({0, d.turn, 0});
+    if (d.scale != glm::vec3(1.0f)) object["transform"]["scale"] = Vec(d.scale);
+    object["components"] = Renderer(d.model);
+    group.push_back(object);
+  }
+  Json children = Json::array();
+  for (int g = 0; g < 5; ++g)
+    if (!groups[g].empty()) children.push_back({{"name", kGroups[g]}, {"children", groups[g]}});
+  return {{"name", "Dressing"}, {"children", children}};
 }
 
 bool SceneAssembler::WallBetween(Cell a, Cell b) const {

@@ -1,9 +1,11 @@
 #pragma once
 // Turns a planned level into the scene file the game loads: the level prefab with the quest
-// tasks, the ground and its navigation settings, tiles, walls, moat banks and bridges, props,
+// tasks, the chapter's sun, sky and fog, the ground and its navigation settings, tiles, the
+// ground and dressing outside and inside the walls, walls, moat banks and bridges, props,
 // enemies, pickups, and the gate, boss and goal.
 #include <nlohmann/json.hpp>
 
+#include "DressingPlanner.h"
 #include "LevelPlan.h"
 #include "LevelTable.h"
 #include "PlacementPlanner.h"
@@ -14,13 +16,18 @@ class SceneAssembler {
  public:
   SceneAssembler(const LevelPlan& plan, const LevelSpec& level, const Theme& theme, PlacementPlanner& places);
 
-  nlohmann::ordered_json Assemble(const std::vector<Placement>& placements);
+  nlohmann::ordered_json Assemble(const std::vector<Placement>& placements, const std::vector<Dressed>& dressing);
 
  private:
   using Json = nlohmann::ordered_json;
 
   Json LevelPrefab() const;
+  Json Sun() const;
+  Json Sky() const;
+  std::string ShadowTint() const;
   Json Ground() const;
+  Json Outskirts() const;
+  Json Dressing(const std::vector<Dressed>& dressing) const;
   Json Tiles() const;
   Json Walls() const;
   Json WallRun(const std::string& name, glm::vec3 from, glm::vec3 to) const;

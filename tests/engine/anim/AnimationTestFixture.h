@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../scene/FieldWriter.h"
-#include "../support/AssetFolderTest.h"
+#include "tests/engine/scene/FieldWriter.h"
+#include "tests/engine/support/AssetFolderTest.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerReader.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <set>
 
-#include "../scene/EmptySceneSource.h"
+#include "tests/engine/scene/EmptySceneSource.h"
 #include "AnimationTestFixture.h"
 
 namespace engine::testing {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../scene/FieldWriter.h"
+#include "tests/engine/scene/FieldWriter.h"
 #include "AudioTestFixture.h"
 #include "engine/scene/Time.h"
 

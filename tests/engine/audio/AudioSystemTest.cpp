@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "../scene/EmptySceneSource.h"
+#include "tests/engine/scene/EmptySceneSource.h"
 #include "AudioTestFixture.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioFileLength.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../support/AssetFolderTest.h"
+#include "tests/engine/support/AssetFolderTest.h"
 #include "SoundFiles.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

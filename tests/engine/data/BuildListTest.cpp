@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/MemoryAssetSource.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneManager.h"
 

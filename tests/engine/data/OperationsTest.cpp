@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/TestComponents.h"
+#include "tests/engine/support/TestComponents.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/LogCapture.h"
-#include "../support/MemoryAssetSource.h"
-#include "../support/SceneLoading.h"
-#include "../support/TestComponents.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/MemoryAssetSource.h"
+#include "tests/engine/support/SceneLoading.h"
+#include "tests/engine/support/TestComponents.h"
 #include "engine/res/Resources.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // References by path inside a file: what each form reaches, and what a bad one tells.
 #include <gtest/gtest.h>
 
-#include "../support/LogCapture.h"
-#include "../support/MemoryAssetSource.h"
-#include "../support/SceneLoading.h"
-#include "../support/TestComponents.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/MemoryAssetSource.h"
+#include "tests/engine/support/SceneLoading.h"
+#include "tests/engine/support/TestComponents.h"
 #include "engine/data/ReferencePath.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // inside a readable file are warnings naming file and object, and the rest of the scene loads.
 #include <gtest/gtest.h>
 
-#include "../support/LogCapture.h"
-#include "../support/MemoryAssetSource.h"
-#include "../support/SceneLoading.h"
-#include "../support/TestComponents.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/MemoryAssetSource.h"
+#include "tests/engine/support/SceneLoading.h"
+#include "tests/engine/support/TestComponents.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // flags, references by path.
 #include <gtest/gtest.h>
 
-#include "../support/LogCapture.h"
-#include "../support/MemoryAssetSource.h"
-#include "../support/SceneLoading.h"
-#include "../support/TestComponents.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/MemoryAssetSource.h"
+#include "tests/engine/support/SceneLoading.h"
+#include "tests/engine/support/TestComponents.h"
 #include "engine/scene/Transform.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "../support/LogCapture.h"
-#include "../support/SceneLoading.h"
-#include "../support/TestComponents.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/SceneLoading.h"
+#include "tests/engine/support/TestComponents.h"
 #include "engine/data/BuildList.h"
 
 namespace {

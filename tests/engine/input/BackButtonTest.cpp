@@ -2,7 +2,7 @@
 // the same) goes through the input layer to the Application, headless as in a window.
 #include <gtest/gtest.h>
 
-#include "../scene/EngineFixture.h"
+#include "tests/engine/scene/EngineFixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 

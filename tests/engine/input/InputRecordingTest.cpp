@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../save/TempFolder.h"
+#include "tests/engine/save/TempFolder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"

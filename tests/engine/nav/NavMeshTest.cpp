@@ -1,4 +1,4 @@
-#include "../scene/EngineFixture.h"
+#include "tests/engine/scene/EngineFixture.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -83,6 +83,23 @@ TEST_F(NavMeshTest, DisabledAgentTakesNoDestination) {
   EXPECT_TRUE(nav.FindPath({0, 0, -8}, {0, 0, 8}).size() >= 3u) << "the path bends around the wall";
 }
 
+TEST_F(NavMeshTest, WalkLengthGoesAroundTheWallAndIsEmptyWhereNoWalkLeads) {
+  const glm::vec3 extent{2, 4, 2};
+  // Around the wall's end (x = 10 plus the agent radius) and back: at least the two legs of the
+  // detour, not the 16 units straight through.
+  std::optional<float> around = nav.WalkLength({0, 0, -8}, {0, 0, 8}, extent);
+  ASSERT_TRUE(around.has_value());
+  EXPECT_GT(*around, 2 * glm::length(glm::vec2(10, 8)) - 0.5f);
+  EXPECT_LT(*around, 2 * glm::length(glm::vec2(11.5f, 8)) + 0.5f);
+
+  std::optional<float> open = nav.WalkLength({-15, 0, 10}, {15, 0, 10}, extent);
+  ASSERT_TRUE(open.has_value());
+  EXPECT_NEAR(*open, 30.0f, 0.5f) << "open floor: straight there";
+
+  EXPECT_FALSE(nav.WalkLength({0, 0, -8}, {0, 0, 60}, extent)) << "off the mesh";
+  EXPECT_FALSE(nav.WalkLength({0, 0, -8}, {0, 20, 8}, extent)) << "too far above the mesh to be on it";
+}
+
 TEST(NavMeshBake, TrianglesAloneMakeAFloor) {
   Engine engine;
   NavMesh& nav = engine.Get<NavMesh>();
@@ -93,6 +110,20 @@ TEST(NavMeshBake, TrianglesAloneMakeAFloor) {
   std::vector<glm::vec3> path = nav.FindPath({-8, 0, -8}, {8, 0, 8});
   ASSERT_EQ(path.size(), 2u) << "open floor: straight there";
   EXPECT_NEAR(path.back().x, 8.0f, 0.1f);
+}
+
+TEST(NavMeshBake, AnIslandIsOnTheMeshButNoWalkReachesIt) {
+  Engine engine;
+  NavMesh& nav = engine.Get<NavMesh>();
+  // Two 20 x 20 floors ten units apart.
+  std::vector<float> vertices = {-10, 0, -10, 10, 0, -10, 10, 0, 10, -10, 0, 10,
+                                 20, 0, -10, 40, 0, -10, 40, 0, 10, 20, 0, 10};
+  std::vector<int> indices = {0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6};
+  ASSERT_TRUE(nav.Bake(vertices, indices, NavBakeParams{}).ok);
+  glm::vec3 onIsland;
+  ASSERT_TRUE(nav.NearestPoint({30, 0, 0}, onIsland));
+  EXPECT_FALSE(nav.WalkLength({0, 0, 0}, {30, 0, 0}, {2, 4, 2}));
+  EXPECT_TRUE(nav.WalkLength({25, 0, 0}, {35, 0, 0}, {2, 4, 2}));
 }
 
 // A 40 x 40 floor with one 8 x 4 x 8 box standing on it, turned as the case says.

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../scene/EngineFixture.h"
+#include "tests/engine/scene/EngineFixture.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

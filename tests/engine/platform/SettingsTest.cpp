@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "../support/MemoryAssetSource.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/Resources.h"

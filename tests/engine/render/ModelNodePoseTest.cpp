@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "../support/MemoryAssetSource.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/res/Resources.h"

@@ -11,6 +11,7 @@
 #include "engine/render/OrbitCameraRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Engine.h"
@@ -179,6 +180,22 @@ TEST_F(RenderSystemTest, ABlobShadowLiesOnTheGroundBelow) {
   EXPECT_TRUE(quads.empty()) << "too high above the ground";
 }
 
+// A scene's shadow tint colours every blob shadow and its alpha scales each one's own opacity.
+TEST_F(RenderSystemTest, TheScenesShadowTintColoursTheBlobShadows) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->AddComponent<BoxCollider>()->size = {20, 1, 20};
+  ground->transform().localPosition = {0, -0.5f, 0};
+  GameObject* hero = GameObject::Create("Hero");
+  auto* shadow = hero->AddComponent<BlobShadow>();
+  shadow->opacity = 0.8f;
+  engine.RunFrames(1);
+  EXPECT_EQ(Counts().lastQuadColor, glm::u8vec4(0, 0, 0, 204)) << "black at its own opacity without settings";
+  auto* settings = GameObject::Create("Sky")->AddComponent<RenderSettings>();
+  settings->shadowColor = {0.2f, 0.4f, 0.6f, 0.5f};
+  engine.RunFrames(1);
+  EXPECT_EQ(Counts().lastQuadColor, glm::u8vec4(51, 102, 153, 102));
+}
+
 TEST_F(RenderSystemTest, ParticlesLiveTheirLifetimeAndBurstsRespectTheCap) {
   GameObject* go = GameObject::Create("Hit");
   auto* p = go->AddComponent<ParticleSystem>();  // starts playing as it wakes, with no burst
@@ -221,6 +238,23 @@ TEST_F(RenderSystemTest, TheOrbitRigCirclesItsTargetAndLooksAtIt) {
   rig->verticalAccelTime = 0;
   rig->Step(5.0f);
   EXPECT_FLOAT_EQ(rig->verticalValue, 1.0f) << "held at the top orbit";
+}
+
+// A shake moves the placed camera and leaves nothing behind: with follow damping on, the frame
+// after the shake stands exactly where it would have stood without it.
+TEST_F(RenderSystemTest, TheOrbitRigsShakeIsTakenOffBeforeTheNextPlacement) {
+  GameObject* target = GameObject::Create("Target");
+  auto* rig = GameObject::Create("Rig")->AddComponent<OrbitCameraRig>();
+  rig->followTarget = target;
+  rig->followDamping = 0.5f;
+  rig->Step(0.0f);
+  const glm::vec3 rest = rig->transform().position();
+  rig->shakeOffset = {1, 0.5f, 0};
+  rig->Step(1.0f / 60);
+  EXPECT_LT(glm::distance(rig->transform().position(), rest + glm::vec3(1, 0.5f, 0)), 1e-4f);
+  rig->shakeOffset = glm::vec3(0.0f);
+  rig->Step(1.0f / 60);
+  EXPECT_LT(glm::distance(rig->transform().position(), rest), 1e-4f);
 }
 
 TEST_F(RenderSystemTest, ScreenPointsAndRaysAgree) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
-#include "../support/MemoryAssetSource.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "../support/LogCapture.h"
-#include "../support/MemoryAssetSource.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 #include "engine/data/JsonSceneSource.h"
 #include "engine/res/TextAsset.h"
 #include "engine/scene/Engine.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "../../helpers/SaveCrashFrame.h"
+#include "tests/helpers/SaveCrashFrame.h"
 #include "ChildProcess.h"
 #include "RawSaveFile.h"
 #include "SaveTestFiles.h"

@@ -74,8 +74,8 @@ TEST_F(SceneLoadTest, AVirtualClockWaitsForPreparingSoASlowLoadTakesNoGameTime) 
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     source->open = true;
   });
+  engine.SetVirtualClock(true);
   engine.scenes().LoadSceneAsync("HomeOne");
-  engine.scenes().FinishPreparing();
   Frames(1);
   opener.join();
   EXPECT_EQ(engine.scenes().activeScene().name(), "HomeOne");

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "../save/TempFolder.h"
-#include "../scene/EngineFixture.h"
+#include "tests/engine/save/TempFolder.h"
+#include "tests/engine/scene/EngineFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/res/Resources.h"
 

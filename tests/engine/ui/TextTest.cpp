@@ -1,5 +1,5 @@
-#include "../scene/EmptySceneSource.h"
-#include "../support/MemoryAssetSource.h"
+#include "tests/engine/scene/EmptySceneSource.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 #include "UiFixture.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Font.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "../../engine/save/TempFolder.h"
+#include "tests/engine/save/TempFolder.h"
 
 #include "AdsFixture.h"
 #include "engine/platform/Settings.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../engine/support/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 #include "AdsFixture.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdMiddleware.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "../../engine/net/LoopbackServers.h"
-#include "../../engine/platform/ScopedEnvironment.h"
-#include "../../engine/support/LogCapture.h"
+#include "tests/engine/net/LoopbackServers.h"
+#include "tests/engine/platform/ScopedEnvironment.h"
+#include "tests/engine/support/LogCapture.h"
 #include "ConfigServer.h"
 #include "engine/EngineComponents.h"
 #include "engine/data/JsonSceneSource.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/support/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 #include "engine/EngineComponents.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 // skip. (The home screen's currency is paid in HubVideoFlowTest, on the shipped home scene.)
 #include <gtest/gtest.h>
 
-#include "../../engine/support/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 #include "AdsFixture.h"
 #include "engine/save/SaveStore.h"
 #include "engine/save/SaveSystem.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/support/LogCapture.h"
-#include "../home/HubTest.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/game/home/HubTest.h"
 #include "engine/ui/Button.h"
 #include "game/ads/RewardHandlers.h"
 #include "game/core/SaveKeys.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "../../engine/support/LogCapture.h"
+#include "tests/engine/support/LogCapture.h"
 #include "engine/EngineComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/Prefab.h"

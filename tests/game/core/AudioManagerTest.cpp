@@ -1,7 +1,7 @@
 // Sound and music by name, and the music and sound settings living in the sources' volumes.
 #include <gtest/gtest.h>
 
-#include "../support/GameTest.h"
+#include "tests/game/support/GameTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Application.h"

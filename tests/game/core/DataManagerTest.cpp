@@ -2,7 +2,7 @@
 // counter and the answer to a rewarded video that is not ready.
 #include <gtest/gtest.h>
 
-#include "../support/GameTest.h"
+#include "tests/game/support/GameTest.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

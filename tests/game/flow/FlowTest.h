@@ -6,8 +6,8 @@
 // card covers the game and every run goes the same way.
 #include <string>
 
-#include "../home/HubTest.h"
-#include "../story/DialogueOnScreen.h"
+#include "tests/game/home/HubTest.h"
+#include "tests/game/story/DialogueOnScreen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/EventSystem.h"

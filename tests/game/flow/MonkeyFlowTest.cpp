@@ -3,9 +3,9 @@
 // is never left paused with nothing on screen to resume it, and the save is whole afterwards.
 // A failing seed replays exactly: write InputMonkey's events with WriteInputRecords and pass the
 // file to --replay.
-#include "../../engine/save/RawSaveFile.h"
-#include "../../engine/save/TempFolder.h"
-#include "../../helpers/InputMonkey.h"
+#include "tests/engine/save/RawSaveFile.h"
+#include "tests/engine/save/TempFolder.h"
+#include "tests/helpers/InputMonkey.h"
 #include "FlowTest.h"
 #include "engine/input/InputReplayer.h"
 #include "engine/save/SaveDatabase.h"

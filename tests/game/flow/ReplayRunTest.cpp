@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../../engine/save/TempFolder.h"
+#include "tests/engine/save/TempFolder.h"
 #include "engine/input/InputRecord.h"
 #include "engine/save/SaveDatabase.h"
 #include "engine/save/SaveStore.h"

@@ -3,8 +3,8 @@
 // the story levels and their neighbours.
 #include <string>
 
-#include "../story/DialogueOnScreen.h"
-#include "../support/GameTest.h"
+#include "tests/game/story/DialogueOnScreen.h"
+#include "tests/game/support/GameTest.h"
 #include "engine/scene/Time.h"
 #include "game/core/SaveKeys.h"
 #include "game/level/PlayerControl.h"

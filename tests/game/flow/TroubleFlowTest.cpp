@@ -1,8 +1,8 @@
 // What the player sees when something outside the game goes wrong: a scene file that cannot be
 // loaded brings a card with a way back instead of a loading bar stuck at 0 %, and a save that
 // cannot be written is said once on screen while the saved progress still shows.
-#include "../../engine/save/TempFolder.h"
-#include "../../engine/save/WriteProtection.h"
+#include "tests/engine/save/TempFolder.h"
+#include "tests/engine/save/WriteProtection.h"
 #include "FlowTest.h"
 #include "engine/scene/Time.h"
 #include "game/shell/LoadErrorCard.h"

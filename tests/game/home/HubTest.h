@@ -75,6 +75,7 @@ class HubTest : public ::testing::Test {
     engine::RegisterEngineComponents();
     RegisterGameComponents();
     engine.Get<engine::Screen>().SetSize(1920, 1080);
+    engine.SetVirtualClock(true);
     std::string error;
     auto files = engine::AssetLocator::Default();
     ASSERT_TRUE(engine::BuildList::Configure(engine.scenes(), files, error)) << error;

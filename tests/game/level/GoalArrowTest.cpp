@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/GameTest.h"
+#include "tests/game/support/GameTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/OrbitCameraRig.h"
 #include "engine/scene/Transform.h"

@@ -1,7 +1,7 @@
 // The hero of the home hub walks to where a tap on the ground is let go.
 #include <gtest/gtest.h>
 
-#include "../support/GameTest.h"
+#include "tests/game/support/GameTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"

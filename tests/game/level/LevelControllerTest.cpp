@@ -1,10 +1,11 @@
 // The level controller: the start of a level, the clock, and the win and lose endings with what
 // they save and show.
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "../../engine/save/TempFolder.h"
+#include "tests/engine/save/TempFolder.h"
 #include "LevelTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -245,6 +246,22 @@ TEST_F(LevelControllerTest, WinPanelMarksTheQuestLinesAndRevealsTheStarsOneByOne
   EXPECT_FALSE(Star(2)->activeSelf()) << "two stars earned";
   EXPECT_EQ(level().starsShown(), 2);
   EXPECT_NEAR(Star(1)->transform().localScale.x, 1, 1e-4);
+}
+
+// A star grows past its size and settles back, landing with a bounce.
+TEST_F(LevelControllerTest, AStarOvershootsAndSettles) {
+  Play("5");
+  CompleteHeartsTask();
+  ReachGoal();
+  RunFor(1.25);
+  ASSERT_TRUE(Star(0)->activeSelf());
+  float largest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    largest = std::max(largest, Star(0)->transform().localScale.x);
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_NEAR(Star(0)->transform().localScale.x, 1, 1e-4);
 }
 
 TEST_F(LevelControllerTest, ResultCardPulsesTheRestartButton) {

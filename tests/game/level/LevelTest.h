@@ -1,6 +1,6 @@
 #pragma once
 // A level from the test fixture, with handles on its controllers and a few moves a player makes.
-#include "../support/GameTest.h"
+#include "tests/game/support/GameTest.h"
 #include "engine/scene/Time.h"
 #include "game/level/ButtonControl.h"
 #include "game/level/CurrentQuest.h"

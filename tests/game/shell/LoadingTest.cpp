@@ -1,5 +1,5 @@
 // The loading scene: where each launch goes, and what the screen shows while it waits.
-#include "../home/HubTest.h"
+#include "tests/game/home/HubTest.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveKeys.h"

@@ -1,6 +1,6 @@
 // The language of the labels follows the device's language from the first scene on.
-#include "../../engine/platform/ScopedEnvironment.h"
-#include "../home/HubTest.h"
+#include "tests/engine/platform/ScopedEnvironment.h"
+#include "tests/game/home/HubTest.h"
 #include "engine/ui/StringTable.h"
 #include "engine/ui/Text.h"
 #include "game/shell/LabelLanguage.h"

@@ -1,5 +1,5 @@
 // The camera's field of view for the screen's shape, and the endless spin and pulse.
-#include "../home/HubTest.h"
+#include "tests/game/home/HubTest.h"
 #include "engine/render/Camera.h"
 #include "game/shell/Quad.h"
 #include "game/shell/Rotation.h"

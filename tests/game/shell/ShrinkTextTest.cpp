@@ -1,5 +1,5 @@
 // Labels that lower their font size until the whole text shows.
-#include "../home/HubTest.h"
+#include "tests/game/home/HubTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiMesh.h"
 #include "game/shell/ShrinkText.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/support/MemoryAssetSource.h"
+#include "tests/engine/support/MemoryAssetSource.h"
 #include "DialogueOnScreen.h"
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
