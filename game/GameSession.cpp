@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/RegisterGameComponents.h"
+#include "game/core/ComfortSettings.h"
 #include "game/ads/SimulatedAds.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/core/SaveKeys.h"
@@ -32,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 #if defined(__EMSCRIPTEN__)
 // A page stays open after the built-in player's run: the game goes on where the run left it (the
 // result card, or the scene its button opened), for a person to play on.
@@ -55,7 +55,8 @@ AutoplayRequest AutoplayRequestOf(const Options& options) {
 
 }  // namespace
 
-GameSession::GameSession(const Options& options) : options_(options) {}
+GameSession::GameSession(const Options& options)
+    : options_(options), clock_(options.headless || !options.screenshotFile.empty()) {}
 
 GameSession::~GameSession() = default;
 
@@ -67,8 +68,10 @@ std::optional<int> GameSession::Start() {
   engine::Engine& engine = *engine_;
   // Headless runs and the built-in player step a virtual clock (1/60 s a frame).
   engine.SetVirtualClock(options_.headless || options_.autoplayLevel.has_value() || !options_.screenshotFile.empty());
-  engine::Save().Open(options_.saveDir.empty() ? engine::Application::UserDataFolder()
-                                               : std::filesystem::path(options_.saveDir));
+  const std::filesystem::path dataFolder =
+      options_.saveDir.empty() ? engine::Application::UserDataFolder() : std::filesystem::path(options_.saveDir);
+  engine::Save().Open(dataFolder);
+  engine.Get<ComfortSettings>().Open(dataFolder);
   engine.Get<engine::SystemLanguage>().SetOverride(options_.language);
   if (auto now = engine::WallClock::ParseIso(options_.now)) engine.Get<engine::WallClock>().SetNow(*now);
   if (!options_.adConfigUrl.empty()) engine.Get<engine::Settings>().Override("adConfigServer", options_.adConfigUrl);
@@ -113,7 +116,7 @@ std::optional<int> GameSession::Start() {
   } else {
     StartRenderScale();
   }
-  last_ = std::chrono::steady_clock::now();
+  clock_.Restart();
   return std::nullopt;
 }
 
@@ -133,7 +136,8 @@ void GameSession::StartRenderScale() {
     renderer.SetRenderScale(float(*options_.renderScale));
     return;
   }
-  renderer.SetRenderScale(float(engine::Save().GetInt(keys::kRenderScale, 100)) / 100.0f);
+  // A device setting, not progress: kept beside the save, never in it.
+  renderer.SetRenderScale(float(engine_->Get<ComfortSettings>().renderScalePercent()) / 100.0f);
   renderScale_ = std::make_unique<engine::RenderScaleGovernor>(
       engine_->Get<engine::Application>().targetFrameSeconds(), renderer.renderScale());
 }
@@ -145,7 +149,7 @@ void GameSession::FollowRenderScale() {
   if (scale == renderer.renderScale()) return;
   engine::log::Info("render scale {:.2f}", scale);
   renderer.SetRenderScale(scale);
-  engine::Save().SetInt(keys::kRenderScale, int(std::lround(scale * 100.0f)));
+  engine_->Get<ComfortSettings>().SetRenderScalePercent(int(std::lround(scale * 100.0f)));
 }
 
 bool GameSession::NothingToRun() const {
@@ -160,18 +164,15 @@ bool GameSession::Frame() {
     if (!kRunsOnAfterTheBuiltInPlayer) return false;
     std::printf("built-in player: done with status %d; the game runs on\n", autoplay_->status());
     std::fflush(stdout);
-    last_ = std::chrono::steady_clock::now();
+    clock_.Restart();
   }
   engine::Engine& engine = *engine_;
   if (engine.quitRequested()) return false;
   if (display_ && !display_->PumpEvents()) return false;
-  double frameSeconds = kHeadlessFrameSeconds;
-  if (!options_.headless && !screenshot_) {
-    auto now = std::chrono::steady_clock::now();
-    frameSeconds = std::chrono::duration<double>(now - last_).count();
-    last_ = now;
-  }
-  engine.Frame(frameSeconds);
+  // A screenshot needs the frame it takes drawn.
+  const bool drawn = screenshot_ || idle_.BeforeFrame(engine);
+  engine.SetRenderEnabled(drawn);
+  engine.Frame(clock_.Next());
   if (firstScene_ && firstScene_->failed()) {
     // Without its first scene the game has nothing to show or to go back to.
     engine::log::Error("the first scene cannot be loaded; nothing can run");
@@ -186,8 +187,12 @@ bool GameSession::Frame() {
     }
     return false;
   }
-  if (display_) display_->Present(!screenshot_);
-  FollowRenderScale();
+  if (display_ && drawn) {
+    display_->Present(!screenshot_);
+    FollowRenderScale();
+  } else if (display_) {
+    display_->WaitForNextFrame();
+  }
   tape_.AfterFrame(engine::Time::unscaledTime());
   if (quitAfter_ && engine::Time::unscaledTime() >= *quitAfter_) return false;
   if (NothingToRun() && engine::Time::unscaledTime() >= kIdleSecondsBeforeExit) {

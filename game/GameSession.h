@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "game/FrameClock.h"
+#include "game/IdleRedraw.h"
 #include "game/InputTape.h"
 #include "game/Options.h"
 
@@ -51,7 +53,8 @@ class GameSession {
   InputTape tape_;
   std::optional<double> quitAfter_;
   std::shared_ptr<engine::AsyncOperation> firstScene_;
-  std::chrono::steady_clock::time_point last_;
+  FrameClock clock_;
+  IdleRedraw idle_;
   bool autoplayDone_ = false;
   bool screenshot_ = false;
   bool shotFailed_ = false;

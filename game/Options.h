@@ -22,7 +22,7 @@ struct Options {
   std::optional<int> autoplayLevel;
   std::optional<double> screenshotAt;  // empty with --autoplay: when the result card has settled
   std::optional<double> quitAfter;
-  std::optional<double> renderScale;  // empty: chosen from the measured frame time and saved
+  std::optional<double> renderScale;  // empty: chosen from the measured frame time and kept in the device settings
   bool headless = false;
   bool fullscreen = false;
   bool verbose = false;

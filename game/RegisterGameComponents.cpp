@@ -24,6 +24,10 @@
 #include "game/home/ShopController.h"
 #include "game/home/Upgrade.h"
 #include "game/level/ButtonControl.h"
+#include "game/level/FocusPause.h"
+#include "game/story/KeyboardHint.h"
+#include "game/level/ComfortLayout.h"
+#include "game/shell/ComfortPanel.h"
 #include "game/level/CameraControl.h"
 #include "game/level/CreatingModels.h"
 #include "game/level/CurrentQuest.h"
@@ -77,6 +81,10 @@ void RegisterGameComponents() {
   registry.Register<FollowCamera>("FollowCamera");
   registry.Register<CameraControl>("CameraControl");
   registry.Register<ButtonControl>("ButtonControl");
+  registry.Register<FocusPause>("FocusPause");
+  registry.Register<KeyboardHint>("KeyboardHint");
+  registry.Register<ComfortLayout>("ComfortLayout");
+  registry.Register<ComfortPanel>("ComfortPanel");
   registry.Register<Projectile>("Projectile");
   registry.Register<Enemy>("Enemy");
   registry.Register<EnemyControl>("EnemyControl");

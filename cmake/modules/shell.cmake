@@ -3,3 +3,8 @@
 add_executable(home_screenshots tests/helpers/HomeScreenshots.cpp)
 target_link_libraries(home_screenshots PRIVATE game test_include_root)
 add_dependencies(home_screenshots assets)
+
+# contrastcheck measures the contrast of the text in screenshots (the README's, after new ones
+# are taken):  build/<preset>/contrastcheck --assets assets docs/screenshots/*.png
+add_executable(contrastcheck ${CMAKE_SOURCE_DIR}/tools/contrast/main.cpp ${CMAKE_SOURCE_DIR}/tools/contrast/TextContrast.cpp)
+target_link_libraries(contrastcheck PRIVATE nlohmann_json::nlohmann_json PkgConfig::STB)

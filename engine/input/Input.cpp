@@ -32,6 +32,8 @@ void Input::QueuePadAxis(std::string_view name, float value) {
   queue_.push_back({Queued::Kind::Axis, {}, Normal(name), std::clamp(value, -1.0f, 1.0f)});
 }
 
+void Input::QueueCancelPointers() { queue_.push_back({Queued::Kind::CancelPointers, {}, {}, 0}); }
+
 float Input::GetPadAxis(std::string_view name) const {
   auto it = axes_.find(Normal(name));
   return it == axes_.end() ? 0.0f : it->second;
@@ -50,9 +52,13 @@ void Input::OnPhase(Phase phase) {
 }
 
 void Input::Apply(const Queued& q) {
+  ++eventsApplied_;
   switch (q.kind) {
     case Queued::Kind::Button:
-      if (recorder_ && !q.name.starts_with("pad:")) recorder_->Key(q.name, q.value > 0, Time::unscaledTime());
+      if (!q.name.starts_with("pad:")) {
+        keyboardUsed_ = keyboardUsed_ || q.name != kBackKey;
+        if (recorder_) recorder_->Key(q.name, q.value > 0, Time::unscaledTime());
+      }
       if (q.value > 0) {
         if (held_.insert(q.name).second) pressed_.insert(q.name);
       } else if (held_.erase(q.name)) {
@@ -62,13 +68,21 @@ void Input::Apply(const Queued& q) {
     case Queued::Kind::Axis:
       axes_[q.name] = q.value;
       break;
-    case Queued::Kind::Pointer:
-      if (q.pointer.phase == PointerPhase::Up) pointersDown_.erase(q.pointer.pointerId);
-      else pointersDown_[q.pointer.pointerId] = q.pointer.position;
-      if (recorder_) recorder_->Pointer(q.pointer, Time::unscaledTime(), Engine::current().Get<Screen>().height());
-      if (listener_) listener_->OnPointerInput(q.pointer);
+    case Queued::Kind::Pointer: ApplyPointer(q.pointer); break;
+    case Queued::Kind::CancelPointers: {
+      const std::map<int, glm::vec2> down = pointersDown_;
+      for (const auto& [id, at] : down) ApplyPointer({PointerPhase::Up, id, at, nullptr, true});
       break;
+    }
   }
+}
+
+void Input::ApplyPointer(const PointerInput& pointer) {
+  if (pointer.phase == PointerPhase::Up) pointersDown_.erase(pointer.pointerId);
+  else if (pointer.phase == PointerPhase::Down || pointersDown_.contains(pointer.pointerId))
+    pointersDown_[pointer.pointerId] = pointer.position;
+  if (recorder_) recorder_->Pointer(pointer, Time::unscaledTime(), Engine::current().Get<Screen>().height());
+  if (listener_) listener_->OnPointerInput(pointer);
 }
 
 }  // namespace engine

@@ -10,11 +10,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<InputRecord::Kind, const char*>, 4> kKindNames{{
+constexpr std::array<std::pair<InputRecord::Kind, const char*>, 5> kKindNames{{
     {InputRecord::Kind::Down, "down"},
     {InputRecord::Kind::Move, "move"},
     {InputRecord::Kind::Up, "up"},
     {InputRecord::Kind::Key, "key"},
+    {InputRecord::Kind::Cancel, "cancel"},
 }};
 
 const char* NameOf(InputRecord::Kind kind) {
@@ -39,7 +40,7 @@ std::string ReadRecord(const nlohmann::json& item, InputRecord& out) {
   out.t = time->get<double>();
   const auto kind = item.find("kind");
   const auto parsed = kind != item.end() && kind->is_string() ? KindNamed(kind->get<std::string>()) : std::nullopt;
-  if (!parsed) return "needs \"kind\": down, move, up or key";
+  if (!parsed) return "needs \"kind\": down, move, up, cancel or key";
   out.kind = *parsed;
   if (out.kind == InputRecord::Kind::Key) {
     const auto key = item.find("key");

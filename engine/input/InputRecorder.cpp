@@ -11,6 +11,7 @@ void InputRecorder::Pointer(const PointerInput& input, double t, int screenHeigh
   record.t = t;
   record.kind = input.phase == PointerPhase::Down ? InputRecord::Kind::Down
                 : input.phase == PointerPhase::Move ? InputRecord::Kind::Move
+                : input.cancelled                   ? InputRecord::Kind::Cancel
                                                     : InputRecord::Kind::Up;
   record.finger = input.pointerId;
   record.x = input.position.x;

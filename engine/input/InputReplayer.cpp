@@ -11,7 +11,7 @@ constexpr double kSameFrame = 1e-6;
 
 PointerPhase PhaseOf(InputRecord::Kind kind) {
   if (kind == InputRecord::Kind::Move) return PointerPhase::Move;
-  if (kind == InputRecord::Kind::Up) return PointerPhase::Up;
+  if (kind == InputRecord::Kind::Up || kind == InputRecord::Kind::Cancel) return PointerPhase::Up;
   return PointerPhase::Down;
 }
 
@@ -24,7 +24,8 @@ void InputReplayer::Feed(Input& input, double now, int screenHeight) {
       input.QueueKey(r.key, r.down);
       continue;
     }
-    input.QueuePointer({PhaseOf(r.kind), r.finger, {r.x, static_cast<float>(screenHeight) - r.y}, nullptr});
+    input.QueuePointer({PhaseOf(r.kind), r.finger, {r.x, static_cast<float>(screenHeight) - r.y}, nullptr,
+                        r.kind == InputRecord::Kind::Cancel});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/DeadZone.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyButtonBinding.h"
 #include "engine/scene/Engine.h"
@@ -29,6 +30,7 @@ void KeyJoystickBinding::Reflect(Reflector& r) {
   r.Field("useLeftStick", useLeftStick);
   r.Field("deadZone", deadZone);
   r.Field("radius", radius);
+  r.Field("radiusFromParent", radiusFromParent);
 }
 
 glm::vec2 KeyJoystickBinding::HeldDirection() const {
@@ -36,8 +38,7 @@ glm::vec2 KeyJoystickBinding::HeldDirection() const {
   glm::vec2 d(float(AnyHeld(input, rightKeys)) - float(AnyHeld(input, leftKeys)),
               float(AnyHeld(input, upKeys)) - float(AnyHeld(input, downKeys)));
   if (useLeftStick) {
-    glm::vec2 stick(input.GetPadAxis("leftx"), -input.GetPadAxis("lefty"));
-    if (glm::length(stick) > deadZone) d += stick;
+    d += ApplyDeadZone(glm::vec2(input.GetPadAxis("leftx"), -input.GetPadAxis("lefty")), deadZone);
   }
   float length = glm::length(d);
   return length > 1.0f ? d / length : d;
@@ -59,9 +60,11 @@ void KeyJoystickBinding::Update() {
     active_ = true;
   }
   float reach = radius;
-  if (reach <= 0 && rt) {
+  RectTransform* measured = rt;
+  if (radiusFromParent && gameObject().parent()) measured = gameObject().parent()->GetComponent<RectTransform>();
+  if (reach <= 0 && measured) {
     auto* canvas = gameObject().GetComponentInParent<Canvas>();
-    reach = rt->rect().size.x * 0.5f * (canvas ? canvas->scaleFactor() : 1.0f);
+    reach = measured->rect().size.x * 0.5f * (canvas ? canvas->scaleFactor() : 1.0f);
   }
   glm::vec2 target = center_ + direction * reach;
   if (target == last_) return;

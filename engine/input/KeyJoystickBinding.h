@@ -1,7 +1,8 @@
 #pragma once
 // Drives an on-screen joystick from the keyboard (WASD and the arrows by default) and a game
 // pad's left stick: while a direction is held, the joystick is dragged from its centre towards
-// that direction by radius screen pixels (half the rectangle's width when 0), as a finger would;
+// that direction by radius screen pixels (half the rectangle's width when 0, or the parent's with
+// radiusFromParent), as a finger would;
 // when nothing is held the finger lifts. Put it on the joystick's knob.
 #include <string>
 #include <vector>
@@ -19,8 +20,11 @@ class KeyJoystickBinding : public Component {
   std::vector<std::string> leftKeys{"a", "left"};
   std::vector<std::string> rightKeys{"d", "right"};
   bool useLeftStick = true;
-  float deadZone = 0.25f;
+  // Of the stick's travel; the rest is stretched back over the whole reach.
+  float deadZone = 0.12f;
   float radius = 0.0f;
+  // Measure the reach on the parent's rectangle instead (a knob inside its joystick's base).
+  bool radiusFromParent = false;
 
   void Reflect(Reflector& r) override;
   void Update() override;

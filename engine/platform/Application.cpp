@@ -69,6 +69,7 @@ bool Application::hasBackButtonHandler() const {
 void Application::Pause() {
   if (paused_) return;
   paused_ = true;
+  ++pauseCount_;
   log::Info("application: paused");
   engine_.NotifyPause();
 }

@@ -122,11 +122,10 @@ bool Display::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
-      case SDL_WINDOWEVENT:
-        // A move to a display of another density changes the drawable size too.
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-          UpdateScreenSize();
-        break;
+      case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
+      // Phones: a call, the home key. The system keeps the fingers it took.
+      case SDL_APP_WILLENTERBACKGROUND: Interrupted(); break;
+      case SDL_APP_DIDENTERFOREGROUND: Engine::current().Get<Application>().Resume(); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -167,6 +166,31 @@ bool Display::PumpEvents() {
   return open;
 }
 
+void Display::HandleWindowEvent(int event) {
+  switch (event) {
+    // A move to a display of another density changes the drawable size too.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateScreenSize(); break;
+    // Another window took the keyboard, the window was hidden (a browser tab) or minimized.
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: Interrupted(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: Engine::current().Get<Application>().Resume(); break;
+    // A mouse dragged out of the window never reports its button's release to us.
+    case SDL_WINDOWEVENT_LEAVE:
+      if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) Engine::current().Get<Input>().QueueCancelPointers();
+      break;
+    default: break;
+  }
+}
+
+void Display::Interrupted() {
+  Engine::current().Get<Input>().QueueCancelPointers();
+  Engine::current().Get<Application>().Pause();
+}
+
 glm::vec2 Display::MousePosition(int x, int y) const {
   // Window coordinates (top-left origin, in window units) to drawable pixels from the bottom-left.
   int ww = 1, wh = 1;
@@ -181,11 +205,22 @@ void Display::Present(bool pace) {
 #if defined(__EMSCRIPTEN__)
   pace = false;  // the browser shows the frame when the animation frame ends, at its own pace
 #endif
+  if (pace) Pace();
+  else lastPresent_ = std::chrono::steady_clock::now();
+}
+
+void Display::WaitForNextFrame() {
+#if !defined(__EMSCRIPTEN__)
+  Pace();
+#endif
+}
+
+void Display::Pace() {
   auto now = std::chrono::steady_clock::now();
   if (lastPresent_.time_since_epoch().count() != 0)
     lastWorkSeconds_ = std::chrono::duration<double>(now - lastPresent_).count();
   double frameSeconds = Engine::current().Get<Application>().targetFrameSeconds();
-  if (pace && lastPresent_.time_since_epoch().count() != 0) {
+  if (lastPresent_.time_since_epoch().count() != 0) {
     // Vsync may be off or ignored (a virtual display): sleep out what the frame has left.
     auto due = lastPresent_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(frameSeconds));

@@ -104,7 +104,7 @@ void Engine::Frame(double realSeconds) {
   ForEachRunning([](Component& c) { c.LateUpdate(); });
   RunPhase(Phase::Animation);
   RunPhase(Phase::Layout);
-  RunPhase(Phase::Render);
+  if (renderEnabled_) RunPhase(Phase::Render);
   ProcessDestroyQueue();
   CompactRunning();
   RunPhase(Phase::EndOfFrame);

@@ -113,12 +113,19 @@ void EventSystem::Down(const PointerInput& input) {
   selected_ = selectable && selectable->IsInteractable() ? &selectable->gameObject() : nullptr;
 
   GameObject* press = FindHandler<PointerDownHandler>(hit);
-  if (press) Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
-  else press = FindHandler<PointerClickHandler>(hit);
-  e.pointerPress = press;
-  e.pointerDrag = FindHandler<DragHandler>(hit);
-  Execute<PotentialDragHandler>(e.pointerDrag.get(),
-                                [&](PotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+  if (press) {
+    Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
+    // The handler may have ended this very pointer (it hid the object whose key binding held
+    // it); its record is gone then, and nothing more belongs to this press.
+    if (!pointers_.contains(input.pointerId)) return;
+  } else {
+    press = FindHandler<PointerClickHandler>(hit);
+  }
+  Tracked& still = pointers_[input.pointerId];
+  still.data.pointerPress = press;
+  still.data.pointerDrag = FindHandler<DragHandler>(hit);
+  Execute<PotentialDragHandler>(still.data.pointerDrag.get(),
+                                [&](PotentialDragHandler& h) { h.OnInitializePotentialDrag(still.data); });
 }
 
 bool EventSystem::Follow(Tracked& t, const PointerInput& input) {
@@ -166,11 +173,11 @@ void EventSystem::Up(const PointerInput& input) {
 
   GameObject* press = e.pointerPress.get();
   Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-  if (press && e.eligibleForClick && FindHandler<PointerClickHandler>(hit) == press)
+  if (press && e.eligibleForClick && !input.cancelled && FindHandler<PointerClickHandler>(hit) == press)
     Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(e); });
   if (e.dragging) Execute<EndDragHandler>(e.pointerDrag.get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
   if (input.pointerId != PointerInput::kMousePointer) hover_.erase(input.pointerId);
-  if (t.worldTap && !hit) TapWorld(input.position);
+  if (t.worldTap && !hit && !input.cancelled) TapWorld(input.position);
 }
 
 void EventSystem::TapWorld(const glm::vec2& position) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
@@ -26,6 +27,8 @@ void Text::Reflect(Reflector& r) {
   r.Field("minSize", minSize);
   r.Field("maxSize", maxSize);
   r.Field("localizationKey", localizationKey);
+  r.Field("outlineWidth", outlineWidth);
+  r.Field("outlineColor", outlineColor);
 }
 
 Font* Text::face() {
@@ -99,25 +102,59 @@ void Text::Populate(UiMesh& mesh, float alpha) {
   float k = pixelSize / layout_.fontSize;
   bool axisAligned = std::abs(m[0].y) < 1e-5f && std::abs(m[1].x) < 1e-5f && m[0].x > 0 && m[1].y > 0;
   glm::u8vec4 c = ToBytes(EffectiveColor(alpha));
+  struct Quad {
+    const Texture* page;
+    glm::vec2 pos[4], uv[4];
+  };
+  std::vector<Quad> quads;
+  quads.reserve(layout_.glyphs.size());
   for (const PlacedGlyph& pg : layout_.glyphs) {
     const Glyph& g = f.RasterGlyph(pg.character, pixelSize);
     if (!g.page) continue;
-    mesh.Use(g.page);
-    glm::vec2 pos[4];
-    const glm::vec2 uv[4] = {{g.uv0.x, g.uv1.y}, g.uv0, {g.uv1.x, g.uv0.y}, g.uv1};
+    Quad q{g.page, {}, {{g.uv0.x, g.uv1.y}, g.uv0, {g.uv1.x, g.uv0.y}, g.uv1}};
     if (axisAligned) {
       // Whole-pixel pens keep upright glyphs as sharp as the rasteriser made them.
       glm::vec2 pen = glm::round(glm::vec2(m * glm::vec4(pg.pen, 0, 1)));
       glm::vec2 lo = pen + glm::vec2(g.bearing.x, g.bearing.y - g.size.y), hi = lo + glm::vec2(g.size);
-      pos[0] = lo, pos[1] = {lo.x, hi.y}, pos[2] = hi, pos[3] = {hi.x, lo.y};
+      q.pos[0] = lo, q.pos[1] = {lo.x, hi.y}, q.pos[2] = hi, q.pos[3] = {hi.x, lo.y};
     } else {
       glm::vec2 lo = pg.pen + glm::vec2(g.bearing.x, g.bearing.y - g.size.y) / k;
       glm::vec2 hi = lo + glm::vec2(g.size) / k;
       const glm::vec2 local[4] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
-      for (int i = 0; i < 4; ++i) pos[i] = glm::vec2(m * glm::vec4(local[i], 0, 1));
+      for (int i = 0; i < 4; ++i) q.pos[i] = glm::vec2(m * glm::vec4(local[i], 0, 1));
     }
-    mesh.AddQuad(pos, uv, c);
+    quads.push_back(q);
   }
+  // The outline: every glyph again in the outline colour, moved round a circle, under the text.
+  if (const float width = OutlinePixels(pixelSize, pixelsPerUnit); width > 0) {
+    glm::vec4 outline = outlineColor;
+    outline.a *= EffectiveColor(alpha).a;
+    const glm::u8vec4 oc = ToBytes(outline);
+    constexpr int kSteps = 8;
+    for (int step = 0; step < kSteps; ++step) {
+      const float angle = float(step) * 6.2831853f / kSteps;
+      const glm::vec2 offset = glm::vec2(std::cos(angle), std::sin(angle)) * width;
+      for (const Quad& q : quads) {
+        glm::vec2 moved[4];
+        for (int i = 0; i < 4; ++i) moved[i] = q.pos[i] + offset;
+        mesh.Use(q.page);
+        mesh.AddQuad(moved, q.uv, oc);
+      }
+    }
+  }
+  for (const Quad& q : quads) {
+    mesh.Use(q.page);
+    mesh.AddQuad(q.pos, q.uv, c);
+  }
+}
+
+float Text::OutlinePixels(int pixelSize, float pixelsPerUnit) const {
+  if (outlineWidth >= 0) return outlineColor.a > 0 ? outlineWidth * pixelsPerUnit : 0.0f;
+  const glm::vec3 rgb(color * tint);
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  const float luminance = 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
+  if (luminance < kLightTextLuminance) return 0.0f;
+  return std::max(1.5f, float(pixelSize) * kAutomaticOutlineShare);
 }
 
 }  // namespace engine

@@ -8,8 +8,6 @@ namespace game::keys {
 
 // Level progress and story.
 inline constexpr std::string_view kNowLevel = "nowLevel";
-// The 3D render scale the game last chose for this machine, in percent.
-inline constexpr std::string_view kRenderScale = "renderScale";
 inline constexpr std::string_view kTotalLevel = "TotalLevel";
 inline constexpr std::string_view kTotalOne = "totalOne";
 inline constexpr std::string_view kTotalTwo = "totalTwo";

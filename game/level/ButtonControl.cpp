@@ -210,12 +210,16 @@ void ButtonControl::Shield() {
 // Settings, help and quest panels
 
 void ButtonControl::SetUp() {
+  PauseForInterruption();
+  Click();
+}
+
+void ButtonControl::PauseForInterruption() {
   engine::Time::SetTimeScale(0);
   SetActive(setUpPanel, true);
   // Shown as saved, without reporting a change: opening the panel is not a toggle press.
   if (music) music->SetIsOnWithoutNotify(AudioSettings::IsMusicOn());
   if (sound) sound->SetIsOnWithoutNotify(AudioSettings::IsSoundOn());
-  Click();
 }
 
 void ButtonControl::SetUpClose() {

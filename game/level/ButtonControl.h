@@ -85,6 +85,9 @@ class ButtonControl : public engine::Component {
   engine::GameObject* Distance();
 
   void SetUp();
+  // The settings panel opened by the game itself (it went to the background): SetUp without
+  // the click, as nobody pressed anything.
+  void PauseForInterruption();
   void SetUpClose();
   void Music();
   void Sound();

@@ -1,6 +1,7 @@
 
 
 #include "engine/anim/Animator.h"
+#include "engine/input/DeadZone.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -150,11 +151,19 @@ float PlayerControl::TargetHeading(float horizontal, float vertical, float camer
   return std::atan2(horizontal, vertical) * kRadiansToDegrees + cameraHeading;
 }
 
+bool PlayerControl::InStickDeadZone(float horizontal, float vertical, float maxRadius) {
+  if (maxRadius <= 0) return false;
+  return engine::DeadZoneResponse(glm::length(glm::vec2(horizontal, vertical)) / maxRadius, kStickDeadZone) == 0;
+}
+
 void PlayerControl::Move() {
   if (isWin || isDie) return;
   if (ButtonControl* combat = ButtonControl::buttonControl.get(); combat && combat->isMove) return;
   SetAnimatorBool("isWalk", true);
   if (!touch) return;
+  // A thumb resting near the centre walks on the spot, as one on the centre does, rather than
+  // creeping off: the hero moves once the knob leaves the dead zone.
+  if (InStickDeadZone(touch->Horizontal(), touch->Vertical(), touch->maxRadius)) return;
   glm::vec3 direction(touch->Horizontal(), 0, touch->Vertical());
   if (glm::length(direction) > 0) direction = glm::normalize(direction);
   // Normalized, only a knob resting on its centre falls short of this.

@@ -24,6 +24,9 @@ class DrogController;
 class PlayerControl : public LivingEntity {
  public:
   static constexpr float kWalkSpeed = 30;
+  // Of the joystick's radius: inside it the knob counts as centred. The walk keeps its one speed
+  // outside it.
+  static constexpr float kStickDeadZone = 0.12f;
   static constexpr float kGroundedFallSpeed = -2;
   // The sweep: layer 12 only, a sphere of radius 4 centred 6 units above the hero's feet.
   static constexpr int kSweepLayerMask = 1 << 12;
@@ -59,6 +62,8 @@ class PlayerControl : public LivingEntity {
 
   // The heading in degrees the joystick points to: its direction turned by the camera's heading.
   static float TargetHeading(float horizontal, float vertical, float cameraHeading);
+  // Whether a knob offset lies inside the joystick's dead zone (kStickDeadZone of maxRadius).
+  static bool InStickDeadZone(float horizontal, float vertical, float maxRadius);
 
  protected:
   void Start() override;

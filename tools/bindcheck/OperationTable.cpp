@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,6 +30,7 @@ bool IsJudged(const engine::GameObject& root) {
 constexpr ExpectedBinding kExpectedBindings[] = {
     // The level's HUD.
     {"Level", "Objects/Canvas/Set Up", "ButtonControl.SetUp"},
+    {"Level", "PauseCanvas/Cover", "FocusPause.Resume"},
     {"Level", "Objects/Canvas/Help", "ButtonControl.Help"},
     {"Level", "Objects/Canvas/Quest/Close", "ButtonControl.CurrentQuest"},
     {"Level", "Objects/Canvas/QuestClosed", "ButtonControl.CurrentQuestClose"},
@@ -114,6 +117,24 @@ constexpr ExpectedBinding kExpectedBindings[] = {
     {"Canvas", "AddHeartPanel/Card/Close", "CanvasControl.AddClose"},
 };
 
+constexpr ExpectedKey kExpectedKeys[] = {
+    // Playing from a keyboard: moving, fighting, the settings and the help.
+    {"Level", "Objects/Canvas/ForwardRocker/Core", "w"},
+    {"Level", "Objects/Canvas/Attack", "space"},
+    {"Level", "Objects/Canvas/ShieldButton", "left shift"},
+    {"Level", "Objects/Canvas/Set Up", "p"},
+    {"Level", "Objects/Canvas/Help", "h"},
+    // Enter takes the obvious way on every panel.
+    {"Level", "Objects/Canvas/SetUpPanel/Card/Resume", "return"},
+    {"Level", "Objects/Canvas/WinPanel/Victory/Next", "return"},
+    {"Level", "Objects/Canvas/LosePanel/Victory/Home", "return"},
+    {"Level", "Objects/Canvas/GetPanel/Get", "return"},
+    {"Level", "StoryPanel/HelpCanvas/HelpPanel/Page/Close", "return"},
+    {"Level", "PauseCanvas/Cover", "return"},
+    // The hub's way into the game.
+    {"Canvas", "MainPanel/downPanel/StartGame", "return"},
+};
+
 template <class... Args>
 void Collect(const engine::UiEvent<Args...>& event, std::vector<std::string>& out) {
   for (size_t i = 0; i < event.operations.size(); ++i)
@@ -130,6 +151,50 @@ std::string Listed(const std::vector<std::string>& bindings) {
 }  // namespace
 
 std::span<const ExpectedBinding> OperationTable::Rows() { return kExpectedBindings; }
+std::span<const ExpectedKey> OperationTable::KeyRows() { return kExpectedKeys; }
+
+namespace {
+
+// Reads the key lists of a key binding through its reflected fields (the bindings are the
+// engine's own components, not part of what the game sees).
+class KeyLists : public engine::Reflector {
+ public:
+  std::vector<std::string> keys;
+  void Field(const char*, bool&) override {}
+  void Field(const char*, int&) override {}
+  void Field(const char*, float&) override {}
+  void Field(const char*, double&) override {}
+  void Field(const char*, std::string& value) override {
+    if (inKeyList_) keys.push_back(value);
+  }
+  void Field(const char*, glm::vec2&) override {}
+  void Field(const char*, glm::vec3&) override {}
+  void Field(const char*, glm::vec4&) override {}
+  void Field(const char*, glm::quat&) override {}
+  void RefField(const char*, engine::AnyRef&, bool (*)(engine::Object*), engine::Object* (*)(engine::Object*)) override {}
+  void ListField(const char* name, engine::ListAccess& list) override {
+    const std::string_view field(name);
+    inKeyList_ = field == "keys" || field.ends_with("Keys");
+    for (size_t i = 0; inKeyList_ && i < list.size(); ++i) list.VisitElement(*this, i);
+    inKeyList_ = false;
+  }
+
+ private:
+  bool inKeyList_ = false;
+};
+
+}  // namespace
+
+bool OperationTable::AnswersKey(const engine::GameObject& object, std::string_view key) {
+  for (const auto& component : object.components()) {
+    const std::string type = engine::ComponentRegistry::instance().NameOf(*component);
+    if (type != "KeyButtonBinding" && type != "KeyJoystickBinding") continue;
+    KeyLists lists;
+    component->Reflect(lists);
+    if (std::find(lists.keys.begin(), lists.keys.end(), key) != lists.keys.end()) return true;
+  }
+  return false;
+}
 
 std::vector<std::string> OperationTable::BindingsOf(const engine::GameObject& object) {
   std::vector<std::string> bindings;
@@ -139,9 +204,10 @@ std::vector<std::string> OperationTable::BindingsOf(const engine::GameObject& ob
   return bindings;
 }
 
-std::vector<std::string> OperationTable::Faults(const engine::GameObject& root) { return Faults(root, Rows()); }
+std::vector<std::string> OperationTable::Faults(const engine::GameObject& root) { return Faults(root, Rows(), KeyRows()); }
 
-std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows) {
+std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows,
+                                                std::span<const ExpectedKey> keyRows) {
   std::vector<std::string> faults;
   if (!IsJudged(root)) return faults;
   for (const ExpectedBinding& row : rows) {
@@ -154,6 +220,16 @@ std::vector<std::string> OperationTable::Faults(const engine::GameObject& root, 
     const std::vector<std::string> bound = BindingsOf(*control);
     if (bound.size() != 1 || bound.front() != row.binding)
       faults.push_back(fmt::format("'{}/{}' should call {}, but calls {}", row.root, row.path, row.binding, Listed(bound)));
+  }
+  for (const ExpectedKey& row : keyRows) {
+    if (row.root != root.name) continue;
+    const engine::GameObject* control = root.FindChild(row.path);
+    if (!control) {
+      faults.push_back(fmt::format("'{}/{}' should answer the key '{}', but there is no such object", row.root, row.path, row.key));
+      continue;
+    }
+    if (!AnswersKey(*control, row.key))
+      faults.push_back(fmt::format("'{}/{}' should answer the key '{}', but no key binding there lists it", row.root, row.path, row.key));
   }
   return faults;
 }

@@ -32,16 +32,28 @@ struct ExpectedBinding {
   std::string_view binding;  // "ButtonControl.Help"
 };
 
+// A key the control must answer (a KeyButtonBinding listing it, or for the joystick's knob a
+// KeyJoystickBinding with it among its directions): a player at a keyboard has no other way to it.
+struct ExpectedKey {
+  std::string_view root;
+  std::string_view path;
+  std::string_view key;
+};
+
 class OperationTable {
  public:
   static std::span<const ExpectedBinding> Rows();
+  static std::span<const ExpectedKey> KeyRows();
 
   // Every way root's controls differ from the rows written for a root of its name.
   static std::vector<std::string> Faults(const engine::GameObject& root);
-  static std::vector<std::string> Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows);
+  static std::vector<std::string> Faults(const engine::GameObject& root, std::span<const ExpectedBinding> rows,
+                                         std::span<const ExpectedKey> keyRows = {});
 
   // The bindings of the button, toggle or slider on object, as "Component.Operation".
   static std::vector<std::string> BindingsOf(const engine::GameObject& object);
+  // Whether a key binding on object answers key.
+  static bool AnswersKey(const engine::GameObject& object, std::string_view key);
 };
 
 }  // namespace bindcheck

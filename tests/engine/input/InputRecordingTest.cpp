@@ -26,6 +26,8 @@ TEST(InputRecordFile, WritesAndReadsBackEveryKindOfEvent) {
       {0.05, Kind::Move, 2, 130, 960, "", true},
       {0.1, Kind::Up, 2, 130, 960, "", true},
       {0.1, Kind::Key, 0, 0, 0, "w", true},
+      {0.2, Kind::Down, 3, 40, 40, "", true},
+      {0.3, Kind::Cancel, 3, 40, 40, "", true},
       {0.4, Kind::Key, 0, 0, 0, "w", false},
       {1.5, Kind::Down, -1, 0, 0, "", true},
   };
@@ -141,6 +143,33 @@ TEST(InputReplay, ARecordedRunPlaysBackOnTheSameFramesAtTheSamePixels) {
   EXPECT_TRUE(wHeldOnFrame6);
   EXPECT_FALSE(again.input.GetKey("w"));
   EXPECT_EQ(again.log.seen, live);
+}
+
+TEST(InputReplay, AFingerTheSystemTookIsReplayedAsTakenNotAsATap) {
+  InputRecorder recorder;
+  {
+    LoggedRun run;
+    run.input.SetRecorder(&recorder);
+    run.input.QueuePointer({PointerPhase::Down, 1, {300, 300}, nullptr});
+    run.Frames(1);
+    run.input.QueueCancelPointers();
+    run.Frames(1);
+  }
+  ASSERT_EQ(recorder.records().size(), 2u);
+  EXPECT_EQ(recorder.records()[1].kind, Kind::Cancel);
+
+  struct CancelLog : PointerListener {
+    std::vector<bool> cancelled;
+    void OnPointerInput(const PointerInput& input) override {
+      if (input.phase == PointerPhase::Up) cancelled.push_back(input.cancelled);
+    }
+  } log;
+  LoggedRun again;
+  again.input.SetPointerListener(&log);
+  InputReplayer replayer(recorder.records());
+  again.input.SetReplayer(&replayer);
+  again.Frames(3);
+  EXPECT_EQ(log.cancelled, std::vector<bool>{true});
 }
 
 TEST(InputReplay, EventsAimedAtAnObjectAndPadEventsAreNotRecorded) {

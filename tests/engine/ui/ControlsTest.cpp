@@ -269,6 +269,135 @@ TEST_F(ControlsTest, KeysPressBoundButtonsAndDriveTheJoystick) {
   EXPECT_FALSE(drags->down);
 }
 
+TEST_F(ControlsTest, AKeyTappedBetweenTwoFramesStillClicksOnce) {
+  auto* button = Widget<Button>("Next", {0, 0}, {200, 120});
+  button->gameObject().AddComponent<KeyButtonBinding>()->keys = {"space"};
+  button->gameObject().GetComponent<KeyButtonBinding>()->padButtons = {"a"};
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  auto& input = engine.Get<Input>();
+  // Six quick taps, each down and up before the frame that applies them (a slow frame does this
+  // to an ordinary tap too).
+  for (int i = 0; i < 6; ++i) {
+    input.QueueKey("space", true);
+    input.QueueKey("space", false);
+    Frame();
+  }
+  EXPECT_EQ(clicks, 6);
+  EXPECT_FALSE(button->isPressed());
+  input.QueuePadButton("a", true);
+  input.QueuePadButton("a", false);
+  Frame();
+  EXPECT_EQ(clicks, 7) << "a pad button as well";
+}
+
+TEST_F(ControlsTest, AKeyPressesOnlyTheButtonNothingCovers) {
+  auto* under = Widget<Button>("Help", {0, 0}, {200, 120});
+  under->gameObject().AddComponent<KeyButtonBinding>()->keys = {"return"};
+  int underClicks = 0;
+  under->onClick.AddListener([&] { ++underClicks; });
+  GameObject* panel = Panel("Panel", {0, 0}, {800, 600});
+  auto* resume = Widget<Button>("Resume", {0, 200}, {200, 120}, panel);
+  resume->gameObject().AddComponent<KeyButtonBinding>()->keys = {"return"};
+  int resumeClicks = 0;
+  resume->onClick.AddListener([&] { ++resumeClicks; panel->SetActive(false); });
+  auto& input = engine.Get<Input>();
+  input.QueueKey("return", true);
+  Frame();
+  EXPECT_TRUE(resume->isPressed());
+  EXPECT_FALSE(under->isPressed()) << "the panel covers it";
+  input.QueueKey("return", false);
+  Frame();
+  EXPECT_EQ(resumeClicks, 1);
+  EXPECT_EQ(underClicks, 0);
+  // The panel is gone; the same key now reaches the button below, but only with a fresh press.
+  input.QueueKey("return", true);
+  Frame();
+  input.QueueKey("return", false);
+  Frame();
+  EXPECT_EQ(underClicks, 1);
+}
+
+TEST_F(ControlsTest, AKeyHeldWhileACoverGoesAwayPressesNothingUnderIt) {
+  auto* under = Widget<Button>("Next", {0, 0}, {200, 120});
+  under->gameObject().AddComponent<KeyButtonBinding>()->keys = {"return"};
+  int clicks = 0;
+  under->onClick.AddListener([&] { ++clicks; });
+  GameObject* cover = Panel("Cover", {0, 0}, {800, 600});
+  auto& input = engine.Get<Input>();
+  input.QueueKey("return", true);
+  Frame();
+  cover->SetActive(false);
+  Frame();
+  Frame();
+  input.QueueKey("return", false);
+  Frame();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ControlsTest, ACancelledFingerLetsGoOfWhatItHeldAndClicksNothing) {
+  auto* button = Widget<Button>("Attack", {500, 0}, {200, 200});
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  GameObject* stick = Panel("Stick", {-500, 0}, {300, 300});
+  struct Drags : Component, PointerDownHandler, DragHandler, EndDragHandler, PointerUpHandler {
+    bool down = false, ended = false;
+    void OnPointerDown(PointerEventData&) override { down = true; }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override { ended = true; }
+    void OnPointerUp(PointerEventData&) override { down = false; }
+  };
+  auto* drags = stick->AddComponent<Drags>();
+  Down(1, At(-500, 0));
+  Frame();
+  Move(1, At(-420, 40));
+  Frame();
+  Down(2, At(500, 0));
+  Frame();
+  ASSERT_TRUE(drags->down);
+  ASSERT_TRUE(button->isPressed());
+
+  auto& input = engine.Get<Input>();
+  input.QueueCancelPointers();
+  Frame();
+  EXPECT_FALSE(drags->down);
+  EXPECT_TRUE(drags->ended);
+  EXPECT_FALSE(button->isPressed());
+  EXPECT_EQ(clicks, 0) << "a finger the system took is no tap";
+  EXPECT_TRUE(input.pointersDown().empty());
+  // The fingers' own releases, arriving later, change nothing more.
+  Up(1, At(-420, 40));
+  Up(2, At(500, 0));
+  Frame();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ControlsTest, AKeyPressThatHidesItsOwnControlEndsCleanly) {
+  // A dialogue that closes on the press of the key bound to it: hiding it lets go of the key's
+  // pointer from inside the press (an address sanitizer run shows any use of the freed record).
+  GameObject* dialogue = Panel("Dialogue", {0, 0}, {1600, 800});
+  dialogue->AddComponent<KeyButtonBinding>()->keys = {"space"};
+  struct ClosesOnPress : Component, PointerDownHandler {
+    int presses = 0;
+    void OnPointerDown(PointerEventData&) override {
+      ++presses;
+      gameObject().SetActive(false);
+    }
+  };
+  auto* closes = dialogue->AddComponent<ClosesOnPress>();
+  auto& input = engine.Get<Input>();
+  input.QueueKey("space", true);
+  input.QueueKey("space", false);
+  Frame();
+  EXPECT_EQ(closes->presses, 1);
+  EXPECT_FALSE(dialogue->activeSelf());
+  EXPECT_EQ(engine.Get<EventSystem>().pointer(-1000), nullptr);
+  dialogue->SetActive(true);
+  input.QueueKey("space", true);
+  Frame();
+  EXPECT_EQ(closes->presses, 2) << "it answers the key again once shown";
+}
+
 TEST_F(ControlsTest, EscapeIsTheBackButton) {
   auto& input = engine.Get<Input>();
   engine.Get<Application>().SetBackButtonHandler([] {});  // stay in the game

@@ -159,6 +159,7 @@ TEST_F(TextTest, AFontStaysLoadedAcrossSceneChanges) {
 TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyShowOnScreen) {
   Text* t = Label("你好", {400, 100});
   t->fontSize = 40;
+  t->outlineWidth = 0;  // the letters alone
   engine.Get<Screen>().SetSize(960, 540);  // the canvas scale halves
   Frame();
   UiMesh mesh;
@@ -167,6 +168,34 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyShowOnScreen) {
   float height = mesh.vertices[1].position.y - mesh.vertices[0].position.y;
   EXPECT_GT(height, 12.0f);
   EXPECT_LT(height, 22.0f) << "about half of 40 px";
+}
+
+TEST_F(TextTest, LightTextIsDrawnOverAThinDarkOutlineAndDarkTextIsNot) {
+  struct Case {
+    glm::vec4 colour;
+    float outlineWidth;
+    size_t quads;  // of two glyphs: each once, or eight times more under them
+  };
+  const glm::vec4 white{1, 1, 1, 1}, cream{1, 0.97f, 0.9f, 1}, plum{0.23f, 0.16f, 0.25f, 1};
+  for (Case c : {Case{white, Text::kAutomaticOutline, 18}, Case{cream, Text::kAutomaticOutline, 18},
+                 Case{plum, Text::kAutomaticOutline, 2}, Case{white, 0, 2}, Case{plum, 2, 18}}) {
+    Text* t = Label("你好", {400, 100});
+    t->fontSize = 40;
+    t->color = c.colour;
+    t->outlineWidth = c.outlineWidth;
+    Frame();
+    UiMesh mesh;
+    t->Populate(mesh, 1.0f);
+    ASSERT_EQ(mesh.vertices.size(), c.quads * 4) << "colour " << c.colour.r << " width " << c.outlineWidth;
+    if (c.quads == 2) continue;
+    // The letters come last, over the outline, in their own colour; the outline in its own.
+    EXPECT_EQ(mesh.vertices.back().color, glm::u8vec4(glm::round(c.colour * 255.0f)));
+    EXPECT_EQ(mesh.vertices.front().color, glm::u8vec4(glm::round(t->outlineColor * 255.0f)));
+    // Moved off the letter's place by the width: at least 1.5 pixels.
+    const float moved = glm::distance(mesh.vertices.front().position, mesh.vertices[mesh.vertices.size() - 8].position);
+    EXPECT_GE(moved, 1.5f - 1e-3f);
+    t->gameObject().SetActive(false);
+  }
 }
 
 }  // namespace

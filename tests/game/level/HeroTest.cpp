@@ -55,12 +55,32 @@ TEST_F(HeroTest, WalksThirtyUnitsASecondWhereTheJoystickPointsFromTheCamerasHead
   EXPECT_NEAR(facing.y, 0, 1e-4);
 }
 
-TEST_F(HeroTest, SpeedDoesNotDependOnHowFarTheKnobIsPushed) {
+TEST_F(HeroTest, SpeedDoesNotDependOnHowFarTheKnobIsPushedPastTheDeadZone) {
   Play("3");
   CameraHeading(0);
-  Joystick(OperateEnum::Move, {0, 5});
+  Joystick(OperateEnum::Move, {0, 15});
   RunFor(1, 0.02);
   EXPECT_NEAR(hero().transform().position().z, 30, 1.0);
+}
+
+TEST_F(HeroTest, AKnobInsideTheDeadZoneWalksOnTheSpot) {
+  Play("3");
+  CameraHeading(0);
+  RunFor(0.5, 0.02);
+  const float radius = knob().maxRadius;
+  struct Case {
+    glm::vec2 offset;  // in radii
+    bool moves;
+  };
+  for (Case c : {Case{{0, 0.05f}, false}, Case{{0.08f, -0.08f}, false}, Case{{0, 0.13f}, true}, Case{{-0.2f, 0}, true}}) {
+    const glm::vec3 before = hero().transform().position();
+    Joystick(OperateEnum::Move, c.offset * radius);
+    RunFor(0.2, 0.02);
+    const float walked = glm::distance(glm::vec2(hero().transform().position().x, hero().transform().position().z),
+                                       glm::vec2(before.x, before.z));
+    EXPECT_EQ(walked > 1.0f, c.moves) << "offset " << c.offset.x << ", " << c.offset.y << " walked " << walked;
+    EXPECT_TRUE(Anim("isWalk"));
+  }
 }
 
 TEST_F(HeroTest, KnobHeldOnTheCentreWalksOnTheSpot) {

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Misbinding{"Prefabs/HelpOnStory", "'Level/Objects/Canvas/Help' should call ButtonControl.Help, but calls Plots.Help"},
         Misbinding{"Prefabs/HomeWithoutStart",
                    "'Canvas/MainPanel/downPanel/StartGame' should call CanvasControl.StartGame, but calls nothing"},
+        Misbinding{"Prefabs/AttackWithoutSpace",
+                   "'Level/Objects/Canvas/Attack' should answer the key 'space', but no key binding there lists it"},
         Misbinding{"Prefabs/VideoFaceOnSkinButton",
                    "'Canvas/ShopPanel/bg/unlockBtn/Video' should call ShopController.UnlockBtnOnclick, but calls "
                    "ShopController.SkinBtnOnclick"},

@@ -30,6 +30,10 @@ class Input : public Subsystem {
   void QueuePadButton(std::string_view name, bool down);
   // value in -1 … 1; "lefty" is positive downwards, as pads report it.
   void QueuePadAxis(std::string_view name, float value);
+  // The system took the fingers away (the window lost focus, a call came in, a finger slid off
+  // the screen): every pointer still down is released where it last was, in queue order, so
+  // nothing stays pressed or dragged.
+  void QueueCancelPointers();
 
   void SetPointerListener(PointerListener* listener) { listener_ = listener; }
   // Every pointer and key event applied from now on is also handed to `recorder`; a `replayer`
@@ -48,6 +52,11 @@ class Input : public Subsystem {
   // the Application has already been told.
   bool backButtonPressed() const { return GetKeyDown(kBackKey); }
 
+  // Events applied since the game started (the main loop redraws after any).
+  long eventsApplied() const { return eventsApplied_; }
+  // Whether a key of the keyboard has been used since the game started (help shows the keys).
+  bool keyboardUsed() const { return keyboardUsed_; }
+
   // Pointers currently down, by id, at their latest screen position.
   const std::map<int, glm::vec2>& pointersDown() const { return pointersDown_; }
 
@@ -55,7 +64,7 @@ class Input : public Subsystem {
 
  private:
   struct Queued {
-    enum class Kind { Pointer, Button, Axis } kind;
+    enum class Kind { Pointer, Button, Axis, CancelPointers } kind;
     PointerInput pointer;
     std::string name;
     float value = 0;
@@ -63,6 +72,7 @@ class Input : public Subsystem {
   static std::string Normal(std::string_view name);
   static std::string PadName(std::string_view name) { return "pad:" + Normal(name); }
   void Apply(const Queued& q);
+  void ApplyPointer(const PointerInput& pointer);
 
   std::vector<Queued> queue_;
   std::set<std::string, std::less<>> held_, pressed_, released_;
@@ -71,6 +81,8 @@ class Input : public Subsystem {
   PointerListener* listener_ = nullptr;
   InputRecorder* recorder_ = nullptr;
   InputReplayer* replayer_ = nullptr;
+  bool keyboardUsed_ = false;
+  long eventsApplied_ = 0;
 };
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 // One recorded input event, and the JSON file a recording is kept in: an array of
-//   {"t": seconds, "kind": "down"|"move"|"up"|"key", "finger": n, "x": px, "y": px, "key": name,
-//    "down": true|false}
+//   {"t": seconds, "kind": "down"|"move"|"up"|"cancel"|"key", "finger": n, "x": px, "y": px,
+//    "key": name, "down": true|false}
 // where t is the unscaled game time of the frame that applied the event, x and y are pixels of the
 // run's screen from its top-left corner, finger is the pointer id (-1 the mouse), and key events
-// carry the key's name and whether it went down ("down" may be left out: a press).
+// carry the key's name and whether it went down ("down" may be left out: a press). "cancel" is a
+// release the system made (the finger was taken away): it lets go without a click.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace engine {
 
 struct InputRecord {
-  enum class Kind { Down, Move, Up, Key };
+  enum class Kind { Down, Move, Up, Key, Cancel };
   double t = 0;
   Kind kind = Kind::Down;
   int finger = 0;

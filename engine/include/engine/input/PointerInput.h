@@ -16,6 +16,8 @@ struct PointerInput {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom-left, y up
   // When set, the press goes to this object as if it lay under the pointer (key bindings).
   GameObject* forcedTarget = nullptr;
+  // An Up the system made (Input::QueueCancelPointers): the pointer lets go but clicks nothing.
+  bool cancelled = false;
 
   static constexpr int kMousePointer = -1;
 };

@@ -35,6 +35,9 @@ class Application : public Subsystem {
   void Pause();
   void Resume();
   bool isPaused() const { return paused_; }
+  // How many times the game has gone to the background: a component that looks once a frame
+  // still sees a pause that a resume followed before its frame came.
+  int pauseCount() const { return pauseCount_; }
 
   // The frame rate the main loop aims for. Values below 1 restore the default.
   int targetFrameRate() const { return targetFrameRate_; }
@@ -54,6 +57,7 @@ class Application : public Subsystem {
   AnyRef backHandlerOwner_;
   bool backHandlerOwned_ = false;
   bool paused_ = false;
+  int pauseCount_ = 0;
   int targetFrameRate_ = kDefaultFrameRate;
 };
 

@@ -4,7 +4,8 @@
 // resizable, or the whole screen. Opening it gives the running engine's renderer the OpenGL
 // device. It keeps the platform's Screen at the drawable size in pixels, from the start and at
 // every resize. Each frame the game pumps its events into the input layer (touches, mouse, keys,
-// game pads, quit) and presents what was drawn, paced to Application::targetFrameRate with vsync
+// game pads, quit; losing focus or going to the background pauses the Application and lets go
+// of every pointer) and presents what was drawn, paced to Application::targetFrameRate with vsync
 // or by sleeping.
 #include <chrono>
 #include <memory>
@@ -34,11 +35,17 @@ class Display {
   // The last frame's work: from the end of the Present before it to its buffer swap (the pacing
   // sleep left out); 0 before the second frame.
   double lastWorkSeconds() const { return lastWorkSeconds_; }
+  // Draws nothing and waits out the frame's time, for a frame the main loop left undrawn.
+  void WaitForNextFrame();
   bool SaveScreenshot(const std::string& file, std::string& error);
 
  private:
   Display() = default;
   void UpdateScreenSize();
+  void HandleWindowEvent(int event);
+  // Focus lost or sent to the background: the fingers are let go and the application pauses.
+  void Interrupted();
+  void Pace();
   glm::vec2 MousePosition(int x, int y) const;
 
   SDL_Window* window_ = nullptr;

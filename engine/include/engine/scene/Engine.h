@@ -67,6 +67,11 @@ class Engine {
 
   // The application is pausing or about to quit.
   void NotifyPause();
+  // Whether the next frames run the Render phase. The main loop leaves it out while nothing on
+  // screen can change (the game stands paused behind a still panel), so the GPU rests; every
+  // other phase still runs.
+  void SetRenderEnabled(bool on) { renderEnabled_ = on; }
+  bool renderEnabled() const { return renderEnabled_; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -99,6 +104,7 @@ class Engine {
   std::vector<PendingDestroy> destroyQueue_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool renderEnabled_ = true;
   bool virtualClock_ = false;
 };
 

@@ -28,6 +28,17 @@ class Text : public Graphic {
   int minSize = 10;
   int maxSize = 40;
   std::string localizationKey;
+  float outlineWidth = kAutomaticOutline;
+  glm::vec4 outlineColor{0.13f, 0.08f, 0.15f, 1.0f};  // a deep plum, darker than every backdrop
+
+  static constexpr float kAutomaticOutline = -1;
+  // The automatic outline: this fraction of the font size (at least a pixel and a half), for
+  // text at least this light (relative luminance).
+  static constexpr float kAutomaticOutlineShare = 0.07f;
+  static constexpr float kLightTextLuminance = 0.4f;
+
+  // The outline's width in screen pixels for a label drawn pixelSize high (0: none).
+  float OutlinePixels(int pixelSize, float pixelsPerUnit) const;
 
   void Reflect(Reflector& r) override;
   void Populate(UiMesh& mesh, float alpha) override;

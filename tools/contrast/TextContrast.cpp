@@ -1,0 +1,170 @@
+#include "TextContrast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace contrast {
+namespace {
+
+// A pixel this close to a label colour is the label's; one within kHaloDistance is its
+// anti-aliased edge and belongs to neither the text nor the background.
+constexpr float kTextDistance = 28;
+constexpr float kHaloDistance = 90;
+constexpr int kMinGlyphHeight = 9, kMaxGlyphHeight = 140, kMinGlyphPixels = 10;
+constexpr int kMinGlyphsInALine = 4;
+constexpr size_t kMinBackgroundPixels = 24;
+
+float Distance(const Rgb& a, const Rgb& b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+struct Box {
+  int x0, y0, x1, y1;  // inclusive
+  int pixels = 0;
+  int width() const { return x1 - x0 + 1; }
+  int height() const { return y1 - y0 + 1; }
+};
+
+// 8-connected shapes of the mask, each as its bounding box.
+std::vector<Box> Shapes(const std::vector<unsigned char>& mask, int w, int h) {
+  std::vector<int> seen(mask.size(), 0);
+  std::vector<Box> shapes;
+  std::vector<int> stack;
+  for (int start = 0; start < w * h; ++start) {
+    if (!mask[start] || seen[start]) continue;
+    Box box{start % w, start / w, start % w, start / w};
+    stack.assign(1, start);
+    seen[start] = 1;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w, y = at / w;
+      ++box.pixels;
+      box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
+      box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const int n = ny * w + nx;
+          if (mask[n] && !seen[n]) seen[n] = 1, stack.push_back(n);
+        }
+    }
+    shapes.push_back(box);
+  }
+  return shapes;
+}
+
+bool GlyphSized(const Box& b) {
+  if (b.height() < kMinGlyphHeight || b.height() > kMaxGlyphHeight || b.pixels < kMinGlyphPixels) return false;
+  if (b.width() > 2 * b.height() + 10) return false;  // a bar or an edge, not a letter
+  const float fill = float(b.pixels) / float(b.width() * b.height());
+  return fill < 0.72f;  // strokes leave room; a solid highlight does not
+}
+
+// Glyphs standing on one line, each near the next.
+std::vector<std::vector<Box>> Lines(std::vector<Box> glyphs) {
+  std::sort(glyphs.begin(), glyphs.end(), [](const Box& a, const Box& b) { return a.x0 < b.x0; });
+  std::vector<std::vector<Box>> lines;
+  std::vector<bool> used(glyphs.size(), false);
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    if (used[i]) continue;
+    std::vector<Box> line{glyphs[i]};
+    used[i] = true;
+    for (size_t j = i + 1; j < glyphs.size(); ++j) {
+      if (used[j]) continue;
+      const Box& last = line.back();
+      const Box& next = glyphs[j];
+      const float h = float(std::max(last.height(), next.height()));
+      const float lastMid = (last.y0 + last.y1) * 0.5f, nextMid = (next.y0 + next.y1) * 0.5f;
+      const bool sameRow = std::abs(lastMid - nextMid) < 0.45f * h;
+      const bool close = next.x0 - last.x1 < 1.2f * h;
+      if (next.x0 - last.x1 > 1.2f * h) break;
+      if (sameRow && close) line.push_back(next), used[j] = true;
+    }
+    if (int(line.size()) >= kMinGlyphsInALine) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+Rgb Image::At(int x, int y) const {
+  const unsigned char* p = &rgb[(size_t(y) * width + x) * 3];
+  return {float(p[0]), float(p[1]), float(p[2])};
+}
+
+float Luminance(const Rgb& c) {
+  auto channel = [](float v) {
+    v /= 255.0f;
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+float ContrastRatio(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+bool ParseColour(const std::string& text, Rgb& out) {
+  unsigned r = 0, g = 0, b = 0;
+  if (text.size() < 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%2x%2x%2x", &r, &g, &b) != 3) return false;
+  out = {float(r), float(g), float(b)};
+  return true;
+}
+
+std::vector<TextLine> FindTextLines(const Image& image, const std::vector<std::string>& colours) {
+  std::vector<TextLine> found;
+  const int w = image.width, h = image.height;
+  std::vector<Rgb> searched;
+  for (const std::string& name : colours) {
+    Rgb colour;
+    if (!ParseColour(name, colour)) continue;
+    // Colours this alike find the same pixels: the first one stands for them.
+    bool alike = false;
+    for (const Rgb& earlier : searched) alike = alike || Distance(earlier, colour) <= kTextDistance;
+    if (alike) continue;
+    searched.push_back(colour);
+    std::vector<unsigned char> mask(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) mask[size_t(y) * w + x] = Distance(image.At(x, y), colour) <= kTextDistance;
+    std::vector<Box> glyphs;
+    for (const Box& b : Shapes(mask, w, h))
+      if (GlyphSized(b)) glyphs.push_back(b);
+    for (const std::vector<Box>& line : Lines(glyphs)) {
+      Box all = line.front();
+      for (const Box& b : line) all.x0 = std::min(all.x0, b.x0), all.x1 = std::max(all.x1, b.x1), all.y0 = std::min(all.y0, b.y0), all.y1 = std::max(all.y1, b.y1);
+      // What lies right behind the letters: the pixels within a few pixels of a stroke that are
+      // neither the text nor its anti-aliased edge (an outline, when the label has one).
+      const int reach = std::max(2, all.height() / 14);
+      const int bx0 = std::max(0, all.x0 - reach), by0 = std::max(0, all.y0 - reach);
+      const int bx1 = std::min(w - 1, all.x1 + reach), by1 = std::min(h - 1, all.y1 + reach);
+      const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
+      std::vector<unsigned char> near(size_t(bw) * bh, 0);
+      std::vector<float> background;
+      float textLuminance = 0;
+      int textPixels = 0;
+      for (int y = all.y0; y <= all.y1; ++y)
+        for (int x = all.x0; x <= all.x1; ++x) {
+          if (!mask[size_t(y) * w + x]) continue;
+          textLuminance += Luminance(image.At(x, y)), ++textPixels;
+          for (int ny = std::max(by0, y - reach); ny <= std::min(by1, y + reach); ++ny)
+            for (int nx = std::max(bx0, x - reach); nx <= std::min(bx1, x + reach); ++nx) near[size_t(ny - by0) * bw + (nx - bx0)] = 1;
+        }
+      for (int y = by0; y <= by1; ++y)
+        for (int x = bx0; x <= bx1; ++x)
+          if (near[size_t(y - by0) * bw + (x - bx0)] && Distance(image.At(x, y), colour) > kHaloDistance)
+            background.push_back(Luminance(image.At(x, y)));
+      if (background.size() < kMinBackgroundPixels || textPixels == 0) continue;
+      textLuminance /= float(textPixels);
+      std::sort(background.begin(), background.end());
+      // The quarter of the background nearest the text's own brightness.
+      const bool lightText = textLuminance > background[background.size() / 2];
+      const float worst = lightText ? background[background.size() * 3 / 4] : background[background.size() / 4];
+      found.push_back({all.x0, all.y0, all.width(), all.height(), name, ContrastRatio(textLuminance, worst)});
+    }
+  }
+  return found;
+}
+
+}  // namespace contrast

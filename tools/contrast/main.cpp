@@ -1,0 +1,97 @@
+// contrastcheck: the contrast of the text in screenshots.
+//   contrastcheck [--min 4.5] [--colour #rrggbb ...] [--assets DIR] [--markdown] FILE.png ...
+// The label colours come from --colour, or from the Text and ShrinkText colours of every scene
+// and prefab under --assets. Prints one line per screenshot (and every line of text under the
+// minimum); exits 1 when any text falls under it, 2 on a file it cannot read.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "TextContrast.h"
+
+namespace {
+
+void CollectColours(const nlohmann::json& node, std::set<std::string>& out) {
+  if (node.is_object()) {
+    if (auto components = node.find("components"); components != node.end() && components->is_object())
+      for (const char* kind : {"Text", "ShrinkText"})
+        if (auto text = components->find(kind); text != components->end() && text->is_object()) {
+          auto colour = text->find("color");
+          std::string value = colour != text->end() && colour->is_string() ? colour->get<std::string>() : "#ffffff";
+          for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
+          out.insert(value.substr(0, 7));
+        }
+    for (const auto& [key, value] : node.items()) CollectColours(value, out);
+  } else if (node.is_array()) {
+    for (const auto& value : node) CollectColours(value, out);
+  }
+}
+
+std::set<std::string> ColoursUnder(const std::filesystem::path& assets) {
+  std::set<std::string> colours;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    if (!file.is_discarded()) CollectColours(file, colours);
+  }
+  return colours;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  float minimum = 4.5f;
+  bool markdown = false;
+  std::set<std::string> colourSet;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--min" && i + 1 < argc) minimum = std::stof(argv[++i]);
+    else if (arg == "--colour" && i + 1 < argc) colourSet.insert(argv[++i]);
+    else if (arg == "--assets" && i + 1 < argc) colourSet.merge(ColoursUnder(argv[++i]));
+    else if (arg == "--markdown") markdown = true;
+    else files.push_back(arg);
+  }
+  const std::vector<std::string> colours(colourSet.begin(), colourSet.end());
+  if (markdown) std::printf("| Screenshot | Lines of text | Lowest contrast | Under %.1f:1 |\n|---|---|---|---|\n", minimum);
+  int status = 0;
+  for (const std::string& file : files) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 3);
+    if (!pixels) {
+      std::fprintf(stderr, "contrastcheck: cannot read %s\n", file.c_str());
+      status = 2;
+      continue;
+    }
+    contrast::Image image{w, h, std::vector<unsigned char>(pixels, pixels + size_t(w) * h * 3)};
+    stbi_image_free(pixels);
+    const std::vector<contrast::TextLine> lines = contrast::FindTextLines(image, colours);
+    float lowest = 21;
+    std::vector<const contrast::TextLine*> under;
+    for (const contrast::TextLine& line : lines) {
+      lowest = std::min(lowest, line.contrast);
+      if (line.contrast < minimum) under.push_back(&line);
+    }
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (markdown) {
+      std::printf("| %s | %zu | %s | %zu |\n", name.c_str(), lines.size(),
+                  lines.empty() ? "no text" : (std::to_string(lowest).substr(0, 4) + ":1").c_str(), under.size());
+    } else {
+      std::printf("%s: %zu lines of text, lowest contrast %.2f:1\n", name.c_str(), lines.size(), lines.empty() ? 0.0f : lowest);
+    }
+    for (const contrast::TextLine* line : under) {
+      std::fprintf(markdown ? stderr : stdout, "  %s: %s text at %d,%d (%d x %d): %.2f:1\n", name.c_str(),
+                   line->colour.c_str(), line->x, line->y, line->width, line->height, line->contrast);
+      if (status == 0) status = 1;
+    }
+  }
+  return status;
+}
