@@ -55,9 +55,10 @@ lane() {
     if (( RANDOM % 25 == 0 )); then ms=0; limit=600; else ms=$(kill_instant); limit=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000))); fi
     rm -rf "$dir/before" && cp -r "$dir/save" "$dir/before" 2>/dev/null || true
     set +e
-    # In a subshell of its own, so that the shell's "Killed" notice goes to the log too.
-    (timeout -s KILL "$limit" "$build/prickly-roam" "${game_args[@]}" --replay "$tape" --save-dir "$dir/save" \
-      >"$dir/run.log" 2>&1) 2>>"$dir/run.log"
+    # In a subshell that waits for it (the exit keeps it from becoming timeout itself), so that
+    # the shell's notice of the kill goes to the round's log, not to the soak's output.
+    (timeout -s KILL "$limit" "$build/prickly-roam" "${game_args[@]}" --replay "$tape" --save-dir "$dir/save"
+     exit $?) >"$dir/run.log" 2>&1
     status=$?
     set -e
     if [[ $status -eq 137 ]]; then made=$((made + 1)); echo "kill $ms" >>"$dir/rounds"
