@@ -123,6 +123,9 @@ class HubTest : public ::testing::Test {
     double start = engine::Time::unscaledTime();
     while (!done()) {
       if (std::chrono::steady_clock::now() > giveUp || engine::Time::unscaledTime() - start > maxGameSeconds) return false;
+      // A scene still being prepared holds the virtual clock, as in headless runs: a slow machine
+      // (or the thread sanitizer) must not use up the game time the wait allows.
+      engine.scenes().FinishPreparing();
       engine.Frame(1.0 / 60);
       std::this_thread::yield();
     }
