@@ -20,6 +20,9 @@ for program in prickly-roam input_monkey; do
 done
 work=$(mktemp -d /tmp/prickly-soak-XXXXXX)
 echo "soak: $kills kills in $lanes lanes, in $work"
+# The lanes run copies, so that a build during the soak cannot swap the game under a launch.
+cp "$build/prickly-roam" "$build/input_monkey" "$work/"
+game="$work/prickly-roam"
 
 # No configuration server (nothing listens on port 9) and advertisements that always fill.
 game_args=(--headless --ad-config http://127.0.0.1:9 --ad-kit-first fill=always --ad-kit-second fill=always)
@@ -28,7 +31,7 @@ game_args=(--headless --ad-config http://127.0.0.1:9 --ad-kit-first fill=always 
 # spend. The game makes the file itself; the rows go in afterwards, as a later launch finds them.
 veteran_save() {
   local save=$1 rows="" level
-  "$build/prickly-roam" "${game_args[@]}" --save-dir "$save" --quit-after 0.1 >/dev/null 2>&1
+  "$game" "${game_args[@]}" --save-dir "$save" --quit-after 0.1 >/dev/null 2>&1
   for level in $(seq 1 9); do rows+="('level$level',NULL,'win'),('Level$level',2,NULL),"; done
   rows+="('Loading',6,NULL),('TotalLevel',10,NULL),('nowLevel',10,NULL),('totalOne',18,NULL),"
   rows+="('Heart',4000,NULL),('Fertilizer',30000,NULL),('skin0',2,NULL)"
@@ -51,13 +54,13 @@ lane() {
     round=$((round + 1))
     seed=$((RANDOM * 32768 + RANDOM))
     tape="$dir/tape.json"
-    "$build/input_monkey" --seed "$seed" --seconds 120 --out "$tape"
+    "$work/input_monkey" --seed "$seed" --seconds 120 --out "$tape"
     if (( RANDOM % 25 == 0 )); then ms=0; limit=600; else ms=$(kill_instant); limit=$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000))); fi
     rm -rf "$dir/before" && cp -r "$dir/save" "$dir/before" 2>/dev/null || true
     set +e
     # In a subshell that waits for it (the exit keeps it from becoming timeout itself), so that
     # the shell's notice of the kill goes to the round's log, not to the soak's output.
-    (timeout -s KILL "$limit" "$build/prickly-roam" "${game_args[@]}" --replay "$tape" --save-dir "$dir/save"
+    (timeout -s KILL "$limit" "$game" "${game_args[@]}" --replay "$tape" --save-dir "$dir/save"
      exit $?) >"$dir/run.log" 2>&1
     status=$?
     set -e
