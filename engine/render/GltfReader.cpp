@@ -2,7 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -18,18 +20,29 @@ namespace {
 // Reads element i of an accessor as up to four floats, undoing normalised integer encodings.
 class AccessorReader {
  public:
+  // Any index, offset or count in the file may be wrong: the reader stays invalid unless every
+  // element lies inside its buffer.
   AccessorReader(const tinygltf::Model& gltf, int index) {
     if (index < 0 || index >= int(gltf.accessors.size())) return;
     accessor_ = &gltf.accessors[index];
-    if (accessor_->bufferView < 0) return;
-    const tinygltf::BufferView& view = gltf.bufferViews[accessor_->bufferView];
-    const tinygltf::Buffer& buffer = gltf.buffers[view.buffer];
-    data_ = buffer.data.data() + view.byteOffset + accessor_->byteOffset;
-    components_ = tinygltf::GetNumComponentsInType(accessor_->type);
-    componentSize_ = tinygltf::GetComponentSizeInBytes(accessor_->componentType);
-    stride_ = accessor_->ByteStride(view);
-    size_t needed = accessor_->count == 0 ? 0 : (accessor_->count - 1) * stride_ + components_ * componentSize_;
-    if (view.byteOffset + accessor_->byteOffset + needed > buffer.data.size()) data_ = nullptr;
+    const int viewIndex = accessor_->bufferView;
+    if (viewIndex < 0 || viewIndex >= int(gltf.bufferViews.size())) return;
+    const tinygltf::BufferView& view = gltf.bufferViews[viewIndex];
+    if (view.buffer < 0 || view.buffer >= int(gltf.buffers.size())) return;
+    const std::vector<unsigned char>& bytes = gltf.buffers[view.buffer].data;
+    const int components = tinygltf::GetNumComponentsInType(accessor_->type);
+    const int componentSize = tinygltf::GetComponentSizeInBytes(accessor_->componentType);
+    const int stride = accessor_->ByteStride(view);
+    if (components <= 0 || componentSize <= 0 || stride <= 0) return;
+    const size_t start = view.byteOffset + accessor_->byteOffset;
+    if (start < view.byteOffset || start > bytes.size()) return;
+    const size_t room = bytes.size() - start;
+    const size_t element = size_t(components) * size_t(componentSize);
+    if (accessor_->count > 0 && (element > room || accessor_->count - 1 > (room - element) / size_t(stride))) return;
+    data_ = bytes.data() + start;
+    components_ = components;
+    componentSize_ = componentSize;
+    stride_ = stride;
   }
   bool valid() const { return data_ && components_ > 0 && stride_ > 0; }
   size_t count() const { return valid() ? accessor_->count : 0; }
@@ -43,32 +56,40 @@ class AccessorReader {
   }
   std::uint32_t Index(size_t i) const {
     const unsigned char* p = data_ + i * stride_;
-    switch (accessor_->componentType) {
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *p;
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return *reinterpret_cast<const std::uint16_t*>(p);
-      default: return *reinterpret_cast<const std::uint32_t*>(p);
+    switch (componentSize_) {
+      case 1: return *p;
+      case 2: return Load<std::uint16_t>(p);
+      default: return Load<std::uint32_t>(p);
     }
   }
 
  private:
+  // Buffers give no alignment: every value is copied out byte by byte.
+  template <class T>
+  static T Load(const unsigned char* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
+
   float Component(const unsigned char* p) const {
     bool norm = accessor_->normalized;
     switch (accessor_->componentType) {
-      case TINYGLTF_COMPONENT_TYPE_FLOAT: return *reinterpret_cast<const float*>(p);
+      case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(p);
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return norm ? *p / 255.0f : *p;
       case TINYGLTF_COMPONENT_TYPE_BYTE: {
-        float v = *reinterpret_cast<const std::int8_t*>(p);
+        float v = Load<std::int8_t>(p);
         return norm ? std::max(v / 127.0f, -1.0f) : v;
       }
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-        float v = *reinterpret_cast<const std::uint16_t*>(p);
+        float v = Load<std::uint16_t>(p);
         return norm ? v / 65535.0f : v;
       }
       case TINYGLTF_COMPONENT_TYPE_SHORT: {
-        float v = *reinterpret_cast<const std::int16_t*>(p);
+        float v = Load<std::int16_t>(p);
         return norm ? std::max(v / 32767.0f, -1.0f) : v;
       }
-      default: return float(*reinterpret_cast<const std::uint32_t*>(p));
+      default: return float(Load<std::uint32_t>(p));
     }
   }
 

@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyButtonBinding.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
@@ -232,6 +235,57 @@ TEST_F(EventRoutingTest, AClaimedPressReachesNothingUntilItsRelease) {
   engine.Get<EventSystem>().SetPressInterceptor({});
   Tap(At(-300, 0), 3);
   EXPECT_EQ(Taken(), (std::vector<std::string>{"pad.down#3", "pad.up#3", "pad.click#3"}));
+}
+
+// Ends its own press from inside a handler, as a button does that hides itself while a key holds
+// it (its key binding then releases the key's pointer). The event system must not touch the
+// press's state after that: under the address sanitizer the old code wrote into the freed entry.
+class EndsItsPress : public Component, public PointerDownHandler, public BeginDragHandler, public DragHandler {
+ public:
+  bool onDown = true;
+  std::vector<std::string>* log = nullptr;
+  void OnPointerDown(PointerEventData& e) override {
+    log->push_back("down#" + std::to_string(e.pointerId));
+    if (onDown) gameObject().SetActive(false);
+  }
+  void OnBeginDrag(PointerEventData& e) override {
+    log->push_back("begin#" + std::to_string(e.pointerId));
+    if (!onDown) Engine::current().Get<EventSystem>().OnPointerInput({PointerPhase::Up, e.pointerId, e.position, nullptr});
+  }
+  void OnDrag(PointerEventData& e) override { log->push_back("drag#" + std::to_string(e.pointerId)); }
+};
+
+TEST_F(EventRoutingTest, AHandlerThatEndsItsOwnPressLeavesNothingHeld) {
+  GameObject* button = Panel("button", {0, 0}, {300, 200});
+  auto* ender = button->AddComponent<EndsItsPress>();
+  ender->log = &log;
+  button->AddComponent<KeyButtonBinding>()->keys = {"j"};
+  auto& input = engine.Get<Input>();
+  auto& events = engine.Get<EventSystem>();
+
+  input.QueueKey("j", true);  // the key presses the button, which hides itself and so lets go
+  Frame();
+  Frame();
+  const std::vector<std::string> pressed = Taken();
+  ASSERT_EQ(pressed.size(), 1u);
+  EXPECT_EQ(pressed[0].rfind("down#-", 0), 0u) << "one press, by the key's own pointer: " << pressed[0];
+  EXPECT_FALSE(button->activeSelf());
+  input.QueueKey("j", false);
+  Frame();
+  EXPECT_FALSE(events.IsPointerOverUI()) << "no press is left held over the hidden button";
+
+  button->SetActive(true);  // a finger dragging it, released by the drag's first handler
+  ender->onDown = false;
+  Down(0, At(0, 0));
+  Frame();
+  Move(0, At(200, 0));
+  Frame();
+  EXPECT_EQ(events.pointer(0), nullptr);
+  Move(0, At(250, 0));
+  Frame();
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"down#0", "begin#0"})) << "no drag after the press has ended";
+  Tap(At(0, 0), 1);
+  EXPECT_EQ(Taken(), (std::vector<std::string>{"down#1"})) << "the next press is routed afresh";
 }
 
 }  // namespace
