@@ -99,6 +99,7 @@ void EventSystem::OnPointerInput(const PointerInput& input) {
 void EventSystem::Down(const PointerInput& input) {
   if (pointers_.contains(input.pointerId)) Up({PointerPhase::Up, input.pointerId, input.position, nullptr});
   Tracked& t = pointers_[input.pointerId];
+  t.press = ++presses_;
   t.forced = input.forcedTarget;
   PointerEventData& e = t.data;
   e.pointerId = input.pointerId;
@@ -115,17 +116,20 @@ void EventSystem::Down(const PointerInput& input) {
   GameObject* press = FindHandler<PointerDownHandler>(hit);
   if (press) {
     Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
-    // The handler may have ended this very pointer (it hid the object whose key binding held
-    // it); its record is gone then, and nothing more belongs to this press.
-    if (!pointers_.contains(input.pointerId)) return;
+    // The handler may have ended this very press (it hid the object whose key binding held it);
+    // its record is gone then, and nothing more belongs to it.
+    if (!StillHeld(input.pointerId, t.press)) return;
   } else {
     press = FindHandler<PointerClickHandler>(hit);
   }
-  Tracked& still = pointers_[input.pointerId];
-  still.data.pointerPress = press;
-  still.data.pointerDrag = FindHandler<DragHandler>(hit);
-  Execute<PotentialDragHandler>(still.data.pointerDrag.get(),
-                                [&](PotentialDragHandler& h) { h.OnInitializePotentialDrag(still.data); });
+  e.pointerPress = press;
+  e.pointerDrag = FindHandler<DragHandler>(hit);
+  Execute<PotentialDragHandler>(e.pointerDrag.get(), [&](PotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+}
+
+bool EventSystem::StillHeld(int pointerId, std::uint64_t press) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && it->second.press == press;
 }
 
 bool EventSystem::Follow(Tracked& t, const PointerInput& input) {
@@ -149,13 +153,16 @@ void EventSystem::Move(const PointerInput& input) {
   }
   Tracked& t = it->second;
   PointerEventData& e = t.data;
+  const std::uint64_t press = t.press;
   bool beyondThreshold = Follow(t, input);
   if (e.pointerDrag && !e.dragging && beyondThreshold) {
     Execute<BeginDragHandler>(e.pointerDrag.get(), [&](BeginDragHandler& h) { h.OnBeginDrag(e); });
+    if (!StillHeld(input.pointerId, press)) return;
     e.dragging = true;
     e.eligibleForClick = false;
     if (e.pointerPress.get() != e.pointerDrag.get()) {
       Execute<PointerUpHandler>(e.pointerPress.get(), [&](PointerUpHandler& h) { h.OnPointerUp(e); });
+      if (!StillHeld(input.pointerId, press)) return;
       e.pointerPress = nullptr;
     }
   }

@@ -12,6 +12,7 @@
 // Something drawn over the whole game outside the UI (a full-screen advertisement) can claim
 // presses first through SetPressInterceptor: a claimed pointer reaches neither the UI nor the
 // world until it is released.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -64,11 +65,15 @@ class EventSystem : public Subsystem, public PointerListener {
     Ref<GameObject> forced;
     bool overUi = false;
     bool worldTap = false;
+    std::uint64_t press = 0;  // which press of its pointer this is
   };
   GameObject* HitAt(const glm::vec2& position, const Tracked& t);
   // Follows a held pointer to input's position: delta, current hit and hover. Returns whether it
   // is now past the drag threshold (which ends a 3D tap).
   bool Follow(Tracked& t, const PointerInput& input);
+  // Whether the press is still held. A handler may end it (a button that hides itself releases its
+  // key's pointer), and then its entry, with the event data the caller holds, is gone.
+  bool StillHeld(int pointerId, std::uint64_t press) const;
   void Down(const PointerInput& input);
   void Move(const PointerInput& input);
   void Up(const PointerInput& input);
@@ -77,6 +82,7 @@ class EventSystem : public Subsystem, public PointerListener {
   bool Claimed(const PointerInput& input);
 
   std::map<int, Tracked> pointers_;
+  std::uint64_t presses_ = 0;
   std::set<int> claimed_;  // pointers the interceptor took, until their release
   PressInterceptor interceptor_;
   std::map<int, bool> hover_;  // pointers (the mouse too) over the UI at their latest event
