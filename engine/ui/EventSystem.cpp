@@ -99,7 +99,8 @@ void EventSystem::OnPointerInput(const PointerInput& input) {
 void EventSystem::Down(const PointerInput& input) {
   if (pointers_.contains(input.pointerId)) Up({PointerPhase::Up, input.pointerId, input.position, nullptr});
   Tracked& t = pointers_[input.pointerId];
-  t.press = ++presses_;
+  // Kept apart from the entry, which a handler below may end and free.
+  const std::uint64_t serial = t.press = ++presses_;
   t.forced = input.forcedTarget;
   PointerEventData& e = t.data;
   e.pointerId = input.pointerId;
@@ -118,7 +119,7 @@ void EventSystem::Down(const PointerInput& input) {
     Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
     // The handler may have ended this very press (it hid the object whose key binding held it);
     // its record is gone then, and nothing more belongs to it.
-    if (!StillHeld(input.pointerId, t.press)) return;
+    if (!StillHeld(input.pointerId, serial)) return;
   } else {
     press = FindHandler<PointerClickHandler>(hit);
   }
