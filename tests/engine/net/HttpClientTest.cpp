@@ -238,7 +238,8 @@ TEST(HttpClientShutdown, EngineEndingMidRequestDeliversNothing) {
       patient.readTimeout = 60s;
       outliving =
           engine.Get<HttpClient>().Get(url, patient, [&](const HttpResult&) { delivered = true; });
-      engine.Frame(0);
+      // No frame runs after the request: a refused connection can be answered at once, and a
+      // frame would then rightly deliver it. What is asked here is the engine ending first.
       WaitWithoutFrames(50ms);
     }
     EXPECT_FALSE(delivered) << url;
