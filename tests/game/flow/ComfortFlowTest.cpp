@@ -27,18 +27,6 @@ constexpr const char* kKnob = "Level/Objects/Canvas/ForwardRocker/Core";
 
 class ComfortFlowTest : public FlowTest {
  protected:
-  void Enter(int level, int stage) {
-    save().SetInt(keys::kStoryStage, stage);
-    save().SetInt(keys::kNowLevel, level);
-    save().SetInt(keys::kTotalLevel, level);
-    Launch();
-    if (activeSceneName() != std::to_string(level)) {
-      engine.scenes().LoadSceneAsync(level);
-      ASSERT_TRUE(WaitForScene(std::to_string(level)));
-    }
-    ASSERT_TRUE(UIControl::_uiControl && PlayerControl::playerControl);
-  }
-  std::string Hud(const std::string& path) { return std::string(kHud) + "/" + path; }
   engine::Application& app() { return engine.Get<engine::Application>(); }
   engine::AudioSource& music() { return *AudioManager::_instance->MusicPlayer; }
   DrogController& knob() { return *ComponentAt<DrogController>(kKnob); }

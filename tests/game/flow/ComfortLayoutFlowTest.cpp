@@ -60,7 +60,6 @@ class ComfortLayoutFlowTest : public FlowTest {
     ASSERT_TRUE(WaitForScene(std::to_string(level)));
     RunFor(1);
   }
-  std::string Hud(const std::string& path) { return std::string(kHud) + "/" + path; }
 
   Target ScreenRectOf(const std::string& name, const engine::RectTransform& rt) {
     glm::vec2 corners[4];

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/SimulatedAds.h"
 #include "game/core/SaveKeys.h"
+#include "game/level/PlayerControl.h"
+#include "game/level/UIControl.h"
 
 namespace game::testing {
 
@@ -42,6 +44,21 @@ class FlowTest : public HubTest {
     ASSERT_EQ(activeSceneName(), "Loading");
     ASSERT_TRUE(FramesUntil([&] { return activeSceneName() != "Loading"; }));
   }
+  // Launches with the save of a player who has reached `level` at story stage `stage`, and
+  // enters the level the way the level map does.
+  void Enter(int level, int stage) {
+    save().SetInt(keys::kStoryStage, stage);
+    save().SetInt(keys::kNowLevel, level);
+    save().SetInt(keys::kTotalLevel, level);
+    Launch();
+    if (activeSceneName() != std::to_string(level)) {
+      engine.scenes().LoadSceneAsync(level);
+      ASSERT_TRUE(WaitForScene(std::to_string(level)));
+    }
+    ASSERT_TRUE(UIControl::_uiControl && PlayerControl::playerControl);
+  }
+  // A path inside the level's HUD canvas.
+  std::string Hud(const std::string& path) { return std::string(kHud) + "/" + path; }
   bool WaitForScene(const std::string& name) {
     return FramesUntil([&] { return activeSceneName() == name && !engine.scenes().isLoading(); });
   }

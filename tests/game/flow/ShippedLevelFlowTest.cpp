@@ -27,20 +27,6 @@ constexpr const char* kHelpClose = "Level/StoryPanel/HelpCanvas/HelpPanel/Page/C
 
 class ShippedLevelFlowTest : public FlowTest {
  protected:
-  // Launches with the save of a player who has reached `level` at story stage `stage`, and
-  // enters the level the way the level map does.
-  void Enter(int level, int stage) {
-    save().SetInt(keys::kStoryStage, stage);
-    save().SetInt(keys::kNowLevel, level);
-    save().SetInt(keys::kTotalLevel, level);
-    Launch();
-    if (activeSceneName() != std::to_string(level)) {
-      engine.scenes().LoadSceneAsync(level);
-      ASSERT_TRUE(WaitForScene(std::to_string(level)));
-    }
-    ASSERT_TRUE(UIControl::_uiControl && PlayerControl::playerControl);
-  }
-  std::string Hud(const std::string& path) { return std::string(kHud) + "/" + path; }
   PlayerControl& hero() { return *PlayerControl::playerControl; }
   std::vector<engine::GameObject*> Enemies() { return engine::GameObject::FindGameObjectsWithTag("Enemy"); }
   std::vector<glm::vec3> EnemyPlaces() {
