@@ -7,4 +7,4 @@ add_dependencies(home_screenshots assets)
 # contrastcheck measures the contrast of the text in screenshots (the README's, after new ones
 # are taken):  build/<preset>/contrastcheck --assets assets docs/screenshots/*.png
 add_executable(contrastcheck ${CMAKE_SOURCE_DIR}/tools/contrast/main.cpp ${CMAKE_SOURCE_DIR}/tools/contrast/TextContrast.cpp)
-target_link_libraries(contrastcheck PRIVATE nlohmann_json::nlohmann_json PkgConfig::STB)
+target_link_libraries(contrastcheck PRIVATE engine_base nlohmann_json::nlohmann_json PkgConfig::STB)

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"

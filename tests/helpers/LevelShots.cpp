@@ -20,7 +20,7 @@
 #include <string>
 
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/data/JsonSceneSource.h"
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/res/AssetLocator.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ShowcaseScene.h"
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/scene/Time.h"
 #include "tests/helpers/ShotWindow.h"
 

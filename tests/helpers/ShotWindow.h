@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Engine.h"
 

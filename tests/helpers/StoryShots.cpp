@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/GameObject.h"
 #include "game/RegisterGameComponents.h"
