@@ -11,6 +11,18 @@ if(PRICKLY_TESTS)
     PASS_REGULAR_EXPRESSION "engine/nav/NavDetour\\.h: No such file or directory")
 endif()
 
+# The asset tools link engine/base alone; its include root reaches its own headers and no other of
+# the engine's (the probe finds ArgumentList.h, then fails on Engine.h).
+add_library(engine_base_probe OBJECT EXCLUDE_FROM_ALL
+  ${CMAKE_SOURCE_DIR}/tests/fixtures/engine-contract/IncludesEngineFromBase.cpp)
+target_link_libraries(engine_base_probe PRIVATE engine_base)
+if(PRICKLY_TESTS)
+  add_test(NAME engine.base_reaches_no_engine_header
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target engine_base_probe)
+  set_tests_properties(engine.base_reaches_no_engine_header PROPERTIES
+    PASS_REGULAR_EXPRESSION "engine/scene/Engine\\.h: No such file or directory")
+endif()
+
 # Inside the game, imports run one way: screens (level, home, story, shell) → ads → core → engine.
 # The ads' check sits with the ads (adsgame.cmake); this one keeps the core from reaching above
 # itself.
