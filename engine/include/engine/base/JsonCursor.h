@@ -35,9 +35,9 @@ struct JsonWording {
   // ", found a list") or the value as written (", got [1, 2]").
   enum class Found { Nothing, Described, Written };
 
-  const char* missing = "missing ";  // before the quoted key of a member that is not there
+  const char* missing = "missing ";      // before the quoted key of a member that is not there
   const char* unknown = "unknown key ";  // before the quoted key of a member no one reads
-  bool listKnown = false;            // an unknown key's message lists the known ones
+  bool listKnown = false;                // an unknown key's message lists the known ones
   const char* object = "an object";
   const char* array = "an array";
   Found found = Found::Nothing;
