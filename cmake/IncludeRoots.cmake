@@ -10,7 +10,10 @@ set(PRICKLY_ENGINE_PRIVATE_ROOT ${CMAKE_BINARY_DIR}/include/engine-root)
 set(PRICKLY_GAME_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/game-root)
 set(PRICKLY_SDK_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/sdk-root)
 set(PRICKLY_TESTS_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include/tests-root)
-foreach(pair "engine-root/engine:engine" "game-root/game:game" "sdk-root/sdk:sdk" "tests-root/tests:tests")
+# engine/base, below the engine, on its own: what the asset tools include without the engine.
+set(PRICKLY_ENGINE_BASE_ROOT ${CMAKE_BINARY_DIR}/include/base-root)
+foreach(pair "engine-root/engine:engine" "game-root/game:game" "sdk-root/sdk:sdk" "tests-root/tests:tests"
+             "base-root/engine/base:engine/include/engine/base")
   string(REPLACE ":" ";" parts ${pair})
   list(GET parts 0 link)
   list(GET parts 1 folder)

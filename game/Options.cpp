@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/base/ArgumentList.h"
 #include "engine/platform/WallClock.h"
 #include "game/ads/SimulatedAds.h"
 
@@ -97,29 +98,38 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
   return table;
 }
 
+const engine::ArgumentList::Names& ValueOptionNames() {
+  static const engine::ArgumentList::Names names = [] {
+    engine::ArgumentList::Names out;
+    for (const auto& [name, setter] : ValueOptions()) out.push_back(name);
+    return out;
+  }();
+  return names;
+}
+
+// The options that take no value; nullptr for any other word.
+bool Options::*FlagNamed(const std::string& word) {
+  static const std::map<std::string, bool Options::*> table = {
+      {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen},
+      {"--verbose", &Options::verbose},   {"--play-to-lose", &Options::playToLose},
+      {"--help", &Options::help},         {"-h", &Options::help},
+  };
+  auto it = table.find(word);
+  return it == table.end() ? nullptr : it->second;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--headless") o.headless = true;
-    else if (arg == "--fullscreen") o.fullscreen = true;
-    else if (arg == "--verbose") o.verbose = true;
-    else if (arg == "--play-to-lose") o.playToLose = true;
-    else if (arg == "--help" || arg == "-h") o.help = true;
-    else if (auto it = ValueOptions().find(arg); it != ValueOptions().end()) {
-      if (i + 1 >= args.size()) {
-        result.error = arg + " needs a value";
-        return result;
-      }
-      result.error = it->second(o, args[++i]);
-      if (!result.error.empty()) return result;
-    } else {
-      result.error = "unknown option " + arg;
-      return result;
-    }
+  // Each word is taken in turn and the first one wrong is the one reported.
+  const engine::ArgumentList words(args, ValueOptionNames());
+  for (const engine::ArgumentList::Word& word : words.words()) {
+    if (word.kind == engine::ArgumentList::Word::Kind::Value) result.error = ValueOptions().at(word.name)(o, word.value);
+    else if (bool Options::*flag = FlagNamed(word.name)) o.*flag = true;
+    else result.error = word.Problem();
+    if (!result.error.empty()) return result;
   }
   if (!o.screenshotFile.empty() && !o.screenshotAt && !o.autoplayLevel) o.screenshotAt = 0.0;
   if (!o.then.empty() && !o.autoplayLevel) result.error = "--then needs --autoplay";

@@ -14,6 +14,7 @@
 #include "FrameSamples.h"
 #include "InstructionCounter.h"
 #include "engine/EngineComponents.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/data/BuildList.h"
 #include "engine/res/Resources.h"
 #include "engine/save/SaveSystem.h"
@@ -97,8 +98,10 @@ void Print(const LevelFigures& f, bool countsInstructions) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  const int first = argc > 1 ? std::atoi(argv[1]) : 1;
-  const int last = argc > 2 ? std::atoi(argv[2]) : (argc > 1 ? first : 4);
+  const engine::ArgumentList args(argc, argv, {});
+  const int first = std::atoi(args.positional(0, "1").c_str());
+  const std::vector<std::string>& levels = args.positional();
+  const int last = levels.size() > 1 ? std::atoi(levels[1].c_str()) : levels.empty() ? 4 : first;
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   bench::InstructionCounter counter;

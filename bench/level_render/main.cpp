@@ -17,6 +17,7 @@
 
 #include "../autoplay/FrameSamples.h"
 #include "engine/EngineComponents.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/data/BuildList.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Display.h"
@@ -95,9 +96,10 @@ Figures Play(engine::Engine& engine, engine::Display& display, int level, int fr
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int level = argc > 1 ? std::atoi(argv[1]) : 1;
-  const int frames = argc > 2 ? std::atoi(argv[2]) : kDefaultFrames;
-  const float scale = argc > 3 ? float(std::atof(argv[3])) : 1.0f;
+  const engine::ArgumentList args(argc, argv, {});
+  const int level = std::atoi(args.positional(0, "1").c_str());
+  const int frames = std::atoi(args.positional(1, std::to_string(kDefaultFrames)).c_str());
+  const float scale = float(std::atof(args.positional(2, "1").c_str()));
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Engine engine;

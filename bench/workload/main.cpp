@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Workload.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/EngineComponents.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/CharacterController.h"
@@ -234,6 +235,6 @@ int Run(const std::string& path, Clock::time_point processStart) {
 
 int main(int argc, char** argv) {
   auto processStart = bench::Clock::now();
-  std::string path = argc > 1 ? argv[1] : PRICKLY_DEFAULT_WORKLOAD;
+  const std::string path = engine::ArgumentList(argc, argv, {}).positional(0, PRICKLY_DEFAULT_WORKLOAD);
   return bench::Run(path, processStart);
 }

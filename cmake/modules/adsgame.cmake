@@ -24,7 +24,7 @@ endif()
 
 # A rewarded video card over a level-like scene: a window to look at, and the README's screenshot.
 add_executable(render_ad_card tests/helpers/RenderAdCard.cpp)
-target_link_libraries(render_ad_card PRIVATE game)
+target_link_libraries(render_ad_card PRIVATE game shot_window)
 target_compile_definitions(render_ad_card PRIVATE PRICKLY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 add_dependencies(render_ad_card assets)
 if(PRICKLY_TESTS)

@@ -11,7 +11,7 @@ target_include_directories(levelgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/levelg
 target_link_libraries(levelgen_core PUBLIC nlohmann_json::nlohmann_json glm::glm)
 target_compile_options(levelgen_core PRIVATE -O2)
 add_executable(levelgen ${CMAKE_SOURCE_DIR}/tools/levelgen/main.cpp)
-target_link_libraries(levelgen PRIVATE levelgen_core)
+target_link_libraries(levelgen PRIVATE levelgen_core engine_base)
 
 set(GENERATED_LEVEL_SCENES)
 foreach(level RANGE 5 36)

@@ -8,7 +8,7 @@ file(GLOB MODELGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/modelgen/
 list(FILTER MODELGEN_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(modelgen_core STATIC ${MODELGEN_SOURCES})
 target_include_directories(modelgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/modelgen)
-target_link_libraries(modelgen_core PUBLIC nlohmann_json::nlohmann_json glm::glm TinyGLTF::TinyGLTF PkgConfig::STB)
+target_link_libraries(modelgen_core PUBLIC engine_base nlohmann_json::nlohmann_json glm::glm TinyGLTF::TinyGLTF PkgConfig::STB)
 # The build runs modelgen for every model and preview; optimised even in Debug it renders the
 # contact sheet in about a second instead of several (debug symbols stay).
 target_compile_options(modelgen_core PRIVATE -O2)

@@ -2,7 +2,7 @@
 
 # The showcase scene: a window to look at, and the frame the display test checks.
 add_executable(render_showcase tests/helpers/RenderShowcase.cpp tests/helpers/ShowcaseScene.cpp)
-target_link_libraries(render_showcase PRIVATE engine)
+target_link_libraries(render_showcase PRIVATE engine shot_window)
 target_compile_definitions(render_showcase PRIVATE PRICKLY_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
 add_dependencies(render_showcase assets)
 

@@ -59,5 +59,5 @@ endif()
 # README's enemy-bar and in-level help screenshots come from it):
 #   xvfb-run -a -s "-screen 0 1920x1080x24" build/<preset>/level_shots --shot help --out help.png
 add_executable(level_shots ${CMAKE_SOURCE_DIR}/tests/helpers/LevelShots.cpp)
-target_link_libraries(level_shots PRIVATE game test_include_root)
+target_link_libraries(level_shots PRIVATE game shot_window)
 add_dependencies(level_shots assets)

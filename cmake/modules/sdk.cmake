@@ -15,7 +15,7 @@ add_library(adconfig_server_core STATIC
 target_include_directories(adconfig_server_core PUBLIC ${ADCONFIG_SERVER_DIR})
 # The pkg-config target carries the library's feature definitions; without them a request
 # crashes on a class layout mismatch with the shared library.
-target_link_libraries(adconfig_server_core PUBLIC PkgConfig::HTTPLIB fmt::fmt Threads::Threads)
+target_link_libraries(adconfig_server_core PUBLIC engine_base PkgConfig::HTTPLIB fmt::fmt Threads::Threads)
 add_executable(adconfig-server ${ADCONFIG_SERVER_DIR}/main.cpp)
 target_link_libraries(adconfig-server PRIVATE adconfig_server_core)
 set_target_properties(adconfig-server PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

@@ -15,7 +15,7 @@ file(GLOB SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/
 list(FILTER SOUNDGEN_SOURCES EXCLUDE REGEX "/tools/soundgen/main\\.cpp$")
 add_library(soundgen_core STATIC ${SOUNDGEN_SOURCES})
 target_include_directories(soundgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools/soundgen)
-target_link_libraries(soundgen_core PUBLIC nlohmann_json::nlohmann_json fmt::fmt PkgConfig::VORBIS)
+target_link_libraries(soundgen_core PUBLIC engine_base nlohmann_json::nlohmann_json fmt::fmt PkgConfig::VORBIS)
 # The generator runs in every build; optimised, even a debug build makes all the audio in seconds.
 target_compile_options(soundgen_core PRIVATE $<$<CONFIG:Debug>:-O2>)
 

@@ -2,7 +2,7 @@
 # with a player's taps and writes a moment of it to a PNG (the README's screenshots come from it):
 #   xvfb-run -a -s "-screen 0 1920x1080x24" build/<preset>/story_shots --shot dialogue --language zh --out d.png
 add_executable(story_shots tests/helpers/StoryShots.cpp)
-target_link_libraries(story_shots PRIVATE game test_include_root)
+target_link_libraries(story_shots PRIVATE game shot_window)
 add_dependencies(story_shots assets)
 
 if(PRICKLY_TESTS AND XVFB_RUN)

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimatorControllerReader.h"
 
 #include "engine/anim/JsonClipReader.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/base/JsonCursor.h"
 #include "engine/data/JsonValue.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ AnimatorParameter ReadParameter(const JsonCursor& at) {
 
 AnimationEvent ReadEvent(const JsonCursor& at) {
   at.ExpectKeys({"time", "function"});
-  AnimationEvent event{at.At("time").Number(), at.At("function").String()};
+  AnimationEvent event{static_cast<float>(at.At("time").Number()), at.At("function").String()};
   if (event.time < 0) at.At("time").Fail("an event time cannot be negative");
   if (event.function.empty()) at.At("function").Fail("an event needs a function name");
   return event;
@@ -131,7 +131,7 @@ std::shared_ptr<AnimatorController> ReadController(const JsonCursor& root) {
 std::shared_ptr<AnimatorController> AnimatorControllerReader::Read(const nlohmann::json& document, std::string& error) {
   try {
     return ReadController(JsonCursor(document, ""));
-  } catch (const JsonCursor::Error& e) {
+  } catch (const JsonError& e) {
     error = e.what();
     return nullptr;
   }

@@ -79,7 +79,7 @@ std::shared_ptr<AnimationClipSet> JsonClipReader::ReadFile(const AssetFile& file
     JsonCursor root(*document, "");
     root.ExpectKeys({"clips"});
     return ReadClips(root.At("clips"));
-  } catch (const JsonCursor::Error& e) {
+  } catch (const JsonError& e) {
     error = file.file + ": " + e.what();
     return nullptr;
   }

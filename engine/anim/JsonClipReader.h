@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClipSet.h"
-#include "engine/anim/JsonCursor.h"
+#include "engine/base/JsonCursor.h"
 #include "engine/res/AssetFile.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ class JsonClipReader {
  public:
   // A whole clip file. nullptr with error set (naming the file and the place) when it is wrong.
   static std::shared_ptr<AnimationClipSet> ReadFile(const AssetFile& file, std::string& error);
-  // An array of clips, as found under "clips"; throws JsonCursor::Error.
+  // An array of clips, as found under "clips"; throws JsonError.
   static std::shared_ptr<AnimationClipSet> ReadClips(const JsonCursor& clips);
 };
 

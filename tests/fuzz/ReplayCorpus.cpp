@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ArgumentList.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
+  const engine::ArgumentList args(argc, argv, {});
   std::vector<std::filesystem::path> inputs;
-  for (int i = 1; i < argc; ++i)
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[i]))
+  for (const std::string& folder : args.positional())
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
       if (entry.is_regular_file()) inputs.push_back(entry.path());
   std::sort(inputs.begin(), inputs.end());
   if (inputs.empty()) {

@@ -20,24 +20,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineComponents.h"
-#include "engine/data/BuildList.h"
-#include "engine/input/Input.h"
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WallClock.h"
-#include "engine/render/Display.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/ChapterTotals.h"
 #include "game/core/SaveKeys.h"
+#include "tests/helpers/ShotWindow.h"
 
 namespace {
 
@@ -81,27 +77,13 @@ void SeedFinishedGame(engine::SaveStore& save, engine::LocalTime now) {
   save.SetString(keys::kSignData, engine::WallClock::FormatIso(now));
 }
 
-void TapAt(engine::Engine& engine, const std::string& path) {
-  engine::GameObject* button = engine::GameObject::Find(path);
-  if (!button) return;
-  glm::vec2 at = button->GetComponent<engine::RectTransform>()->ScreenCenter();
-  auto& input = engine.Get<engine::Input>();
-  input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-  engine.Frame(1.0 / 60);
-  input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
-}
-
 // A finger on the middle of a hub building, as the home camera shows it.
-void TapBuilding(engine::Engine& engine, const std::string& name, float height) {
+void TapBuilding(shots::ShotWindow& shots, const std::string& name, float height) {
   engine::GameObject* building = engine::GameObject::Find(name);
   engine::Camera* camera = engine::Camera::main();
   if (!building || !camera) return;
   const glm::vec3 point = camera->WorldToScreenPoint(building->transform().position() + glm::vec3(0, height, 0));
-  const glm::vec2 at{point.x, point.y};
-  auto& input = engine.Get<engine::Input>();
-  input.QueuePointer({engine::PointerPhase::Down, 0, at, nullptr});
-  engine.Frame(1.0 / 60);
-  input.QueuePointer({engine::PointerPhase::Up, 0, at, nullptr});
+  shots.Tap({point.x, point.y});
 }
 
 // The steps of a route after the hub has shown: what to tap, how long to wait before the next,
@@ -141,44 +123,28 @@ std::vector<RouteStep> PanelSteps() {
 int main(int argc, char** argv) {
   const engine::ArgumentList args(argc, argv, {"--out", "--language", "--route"});
   const std::string out = args.value("--out", "."), language = args.value("--language", "en");
-  const bool secondHub = args.flag("--second-hub"), panels = args.flag("--panels"),
-             fullscreen = args.flag("--fullscreen");
+  const bool secondHub = args.flag("--second-hub"), panels = args.flag("--panels");
   const std::string route = args.value("--route");
   if (!route.empty() && RouteSteps(route).empty()) {
     std::fprintf(stderr, "home_screenshots: no route \"%s\" (shop, worn, video)\n", route.c_str());
     return 2;
   }
-  engine::RegisterEngineComponents();
-  game::RegisterGameComponents();
-  engine::Engine engine;
+  shots::ShotWindow shots("home_screenshots", args, game::RegisterGameComponents);
+  if (!shots.isOpen()) return 1;
+  engine::Engine& engine = shots.engine();
   engine.Get<engine::SystemLanguage>().SetOverride(language);
   const engine::LocalTime now = engine.Get<engine::WallClock>().Now();
   if (panels) SeedFinishedGame(engine::Save(), now);
   else SeedProgress(engine::Save(), secondHub, now);
-  std::string error;
-  if (!engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
-    std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
-    return 1;
-  }
-  engine::DisplayOptions window;
-  window.fullscreen = fullscreen;
-  auto display = engine::Display::Open(window, error);
-  if (!display) {
-    std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
-    return 1;
-  }
-  engine.scenes().LoadScene(0);
+  if (!shots.LaunchGame()) return 1;
 
   const std::string suffix = "-" + language + ".png";
   enum class Step { Loading, Home, Map, Route, Done } step = Step::Loading;
   const std::vector<RouteStep> routeSteps = panels ? PanelSteps() : RouteSteps(route);
   size_t routeAt = 0;
   double stepStarted = 0;
-  auto shoot = [&](const std::string& name) {
-    if (!display->SaveScreenshot(out + "/" + name + suffix, error)) std::fprintf(stderr, "home_screenshots: %s\n", error.c_str());
-  };
-  while (step != Step::Done && display->PumpEvents() && engine::Time::unscaledTime() < 30) {
-    engine.Frame(1.0 / 60);
+  auto shoot = [&](const std::string& name) { shots.Save(out + "/" + name + suffix); };
+  while (step != Step::Done && engine::Time::unscaledTime() < 30 && shots.Frames(1)) {
     const double now = engine::Time::unscaledTime();
     const std::string& scene = engine.scenes().activeScene().name();
     if (step == Step::Loading && now >= 1.0) {
@@ -190,7 +156,7 @@ int main(int argc, char** argv) {
         if (!panels) shoot(secondHub ? "home-two" : "home-one");
         stepStarted = now;
         if (routeSteps.empty()) {
-          TapAt(engine, "Canvas/MainPanel/downPanel/Level");
+          shots.TapOn("Canvas/MainPanel/downPanel/Level");
           step = Step::Map;
         } else {
           step = Step::Route;
@@ -204,8 +170,8 @@ int main(int argc, char** argv) {
           step = Step::Done;
         } else {
           const RouteStep& next = routeSteps[routeAt++];
-          if (next.building) TapBuilding(engine, next.building, 2.0f);
-          if (next.widget) TapAt(engine, next.widget);
+          if (next.building) TapBuilding(shots, next.building, 2.0f);
+          if (next.widget) shots.TapOn(next.widget);
           stepStarted = now;
         }
       }
@@ -213,7 +179,6 @@ int main(int argc, char** argv) {
       shoot(secondHub ? "level-map-later" : "level-map");
       step = Step::Done;
     }
-    display->Present(false);
   }
   return step == Step::Done ? 0 : 1;
 }

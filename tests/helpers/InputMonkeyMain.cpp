@@ -7,21 +7,18 @@
 #include <string>
 
 #include "InputMonkey.h"
+#include "engine/base/ArgumentList.h"
 
 int main(int argc, char** argv) {
-  game::testing::MonkeyOptions options;
-  std::string out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    const std::string value = argv[i + 1];
-    if (option == "--seed") options.seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-    else if (option == "--seconds") options.seconds = std::strtod(value.c_str(), nullptr);
-    else if (option == "--out") out = value;
-    else {
-      std::fprintf(stderr, "input_monkey: unknown option %s\n", option.c_str());
-      return 2;
-    }
+  const engine::ArgumentList args(argc, argv, {"--seed", "--seconds", "--out"});
+  if (const std::string problem = args.FirstProblem({}); !problem.empty()) {
+    std::fprintf(stderr, "input_monkey: %s\n", problem.c_str());
+    return 2;
   }
+  game::testing::MonkeyOptions options;
+  if (args.has("--seed")) options.seed = static_cast<unsigned>(std::strtoul(args.value("--seed").c_str(), nullptr, 10));
+  if (args.has("--seconds")) options.seconds = std::strtod(args.value("--seconds").c_str(), nullptr);
+  const std::string out = args.value("--out");
   if (out.empty() || options.seconds <= 0) {
     std::fprintf(stderr, "usage: input_monkey [--seed N] [--seconds S] --out FILE\n");
     return 2;

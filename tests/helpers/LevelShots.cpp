@@ -19,21 +19,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/EngineComponents.h"
-#include "engine/data/BuildList.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/platform/ArgumentList.h"
-#include "engine/platform/Settings.h"
-#include "engine/render/Display.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/save/SaveSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/RegisterGameComponents.h"
-#include "game/ads/SimulatedAds.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,11 +34,12 @@
 #include "game/core/SaveKeys.h"
 #include "game/level/LivingEntity.h"
 #include "game/level/PlayerControl.h"
-#include "tests/helpers/WindowPlayer.h"
+#include "tests/helpers/LaunchWithoutAds.h"
+#include "tests/helpers/ShotWindow.h"
 
 namespace {
 
-using Player = shots::WindowPlayer;
+using Player = shots::ShotWindow;
 
 // The enemy nearest the hero, stopped a few metres before it where the camera looks, and hit once;
 // the shot is taken framesAfter frames later.
@@ -117,41 +111,30 @@ int main(int argc, char** argv) {
   const engine::ArgumentList args(argc, argv, {"--shot", "--out", "--ui-scale", "--margin-dp", "--dpi", "--cutout"});
   const std::string what = args.value("--shot", "enemy-bar"), out = args.value("--out");
   const bool leftHanded = args.flag("--left-handed"), drawSafeArea = args.flag("--draw-safe-area");
-  const bool fullscreen = args.flag("--fullscreen");
   const int uiScale = std::atoi(args.value("--ui-scale", "100").c_str());
   const int marginDp = std::atoi(args.value("--margin-dp", "0").c_str());
   const float dpi = float(std::atof(args.value("--dpi", "0").c_str()));
   engine::ScreenInsets cutout;
   std::sscanf(args.value("--cutout", "0,0,0,0").c_str(), "%d,%d,%d,%d", &cutout.left, &cutout.top, &cutout.right,
               &cutout.bottom);
-  engine::RegisterEngineComponents();
-  game::RegisterGameComponents();
-  engine::Engine engine;
-  std::string error;
-  auto display = Player::OpenWindow("level_shots", {fullscreen});
-  if (!display) return 1;
+  Player player("level_shots", args, game::RegisterGameComponents);
+  if (!player.isOpen()) return 1;
+  player.SetFramesAfterTap(1);
+  engine::Engine& engine = player.engine();
   if (dpi > 0) engine.Get<engine::Screen>().SetDpi(dpi);
   engine.Get<engine::Screen>().SetSafeAreaInsets(cutout);
   auto& comfort = engine.Get<game::ComfortSettings>();
   comfort.SetLeftHanded(leftHanded);
   comfort.SetUiScalePercent(uiScale);
   comfort.SetSafeMarginDp(marginDp);
-  engine.Get<engine::Settings>().Override("adConfigServer", "http://127.0.0.1:9");
-  error = game::SimulatedAds::Install({"fill=never", "fill=never", true});
-  if (!error.empty() || !engine::BuildList::Configure(engine.scenes(), engine::AssetLocator::Default(), error)) {
-    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
-    return 1;
-  }
   const int kLevel = what == "skip-wait" ? 13 : what == "hit" ? 9 : 3;
   engine::Save().SetInt(game::keys::kStoryStage, 2);
   engine::Save().SetInt(game::keys::kNowLevel, kLevel);
   engine::Save().SetInt(game::keys::kTotalLevel, kLevel);
-  engine.scenes().LoadScene(0);
-  Player player(engine, *display, 1);
-  const std::string level = std::to_string(kLevel);
-  player.Until([&] { return engine.scenes().activeScene().name().starts_with("Home"); });
+  if (!shots::LaunchGameWithoutAds(player)) return 1;
+  player.WaitForScene([](const std::string& scene) { return scene.starts_with("Home"); });
   engine.scenes().LoadSceneAsync(kLevel);
-  player.Until([&] { return engine.scenes().activeScene().name() == level && !engine.scenes().isLoading(); });
+  player.WaitForScene(std::to_string(kLevel));
   player.Frames(60 * 3);
 
   bool ready = true;
@@ -184,13 +167,6 @@ int main(int argc, char** argv) {
     DrawSafeArea(engine);
     player.Frames(2);
   }
-  if (!ready) {
-    std::fprintf(stderr, "level_shots: the level has no hero, camera or enemy to show\n");
-    return 1;
-  }
-  if (!display->SaveScreenshot(out, error)) {
-    std::fprintf(stderr, "level_shots: %s\n", error.c_str());
-    return 1;
-  }
-  return 0;
+  if (!ready) return player.Fail("the level has no hero, camera or enemy to show");
+  return player.Save(out) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SaveCrashFrame.h"
+#include "engine/base/ArgumentList.h"
 #include "engine/save/SaveStore.h"
 
 namespace {
@@ -32,12 +33,13 @@ void Report(int k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  const engine::ArgumentList args(argc, argv, {});
+  if (!args.OnlyPositional(1, 1)) {
     std::fprintf(stderr, "usage: save_crash_writer FOLDER\n");
     return 2;
   }
   engine::SaveStore store;
-  if (!store.Open(argv[1])) return 1;
+  if (!store.Open(args.positional()[0])) return 1;
   for (int k = store.GetInt("frame") + 1;; ++k) {
     WriteFrame(store, k);
     if (k % kFlushEvery == 0) store.Flush();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/ArgumentList.h"
 #include "engine/save/SaveStore.h"
 #include "game/core/ChapterTotals.h"
 #include "game/core/LevelNumbers.h"
@@ -28,19 +29,22 @@ void WinLevel(engine::SaveStore& store, int level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  const engine::ArgumentList args(argc, argv, {});
+  if (!args.OnlyPositional(2, 2)) {
     std::fprintf(stderr, "usage: seed_won_levels <save folder> <level>\n");
     return 2;
   }
-  const int level = std::atoi(argv[2]);
+  const std::string& folder = args.positional()[0];
+  const std::string& levelText = args.positional()[1];
+  const int level = std::atoi(levelText.c_str());
   if (level < game::levels::kFirstLevel || level > game::levels::kLastLevel) {
-    std::fprintf(stderr, "seed_won_levels: level %s is not 1 to %d\n", argv[2], game::levels::kLastLevel);
+    std::fprintf(stderr, "seed_won_levels: level %s is not 1 to %d\n", levelText.c_str(), game::levels::kLastLevel);
     return 2;
   }
-  std::filesystem::remove_all(argv[1]);
+  std::filesystem::remove_all(folder);
   engine::SaveStore store;
-  if (!store.Open(argv[1])) {
-    std::fprintf(stderr, "seed_won_levels: cannot write a save in %s\n", argv[1]);
+  if (!store.Open(folder)) {
+    std::fprintf(stderr, "seed_won_levels: cannot write a save in %s\n", folder.c_str());
     return 1;
   }
   // For level 1 this is a fresh install as the loading scene leaves it: stage 1, so the level

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/base/ArgumentList.h"
 #include "engine/save/SaveStore.h"
 #include "game/core/SaveKeys.h"
 
@@ -46,16 +48,18 @@ int Show(const engine::SaveStore& store) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Usage();
-  const std::string command = argv[2];
-  const bool seed = command == "seed" && (argc == 4 || argc == 5);
-  if (!seed && !(command == "show" && argc == 3)) return Usage();
-  if (seed) std::filesystem::remove_all(argv[1]);
+  const engine::ArgumentList args(argc, argv, {});
+  if (!args.OnlyPositional(2, 4)) return Usage();
+  const std::vector<std::string>& words = args.positional();
+  const std::string& folder = words[0];
+  const bool seed = words[1] == "seed" && words.size() >= 3;
+  if (!seed && !(words[1] == "show" && words.size() == 2)) return Usage();
+  if (seed) std::filesystem::remove_all(folder);
   engine::SaveStore store;
-  if (!store.Open(argv[1])) {
-    std::fprintf(stderr, "sign_in_save: cannot use a save in %s\n", argv[1]);
+  if (!store.Open(folder)) {
+    std::fprintf(stderr, "sign_in_save: cannot use a save in %s\n", folder.c_str());
     return 1;
   }
-  if (seed) return Seed(store, std::atoi(argv[3]), argc == 5 ? argv[4] : nullptr);
+  if (seed) return Seed(store, std::atoi(words[2].c_str()), words.size() == 4 ? words[3].c_str() : nullptr);
   return Show(store);
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/base/ArgumentList.h"
+
 namespace adconfig {
 namespace {
 
@@ -15,31 +17,19 @@ bool ParseWhole(const std::string& text, int low, int high, int& out) {
 ServerOptionsResult ParseServerOptions(const std::vector<std::string>& args) {
   ServerOptionsResult result;
   ServerOptions& o = result.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    bool takesValue = arg == "--port" || arg == "--file" || arg == "--delay";
-    if (takesValue && i + 1 >= args.size()) {
-      result.error = arg + " needs a value";
-      return result;
-    }
+  const engine::ArgumentList words(args, {"--port", "--file", "--delay"});
+  for (const engine::ArgumentList::Word& word : words.words()) {
+    const std::string& arg = word.name;
     if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--hang") o.hang = true;
     else if (arg == "--quiet") o.quiet = true;
-    else if (arg == "--file") o.file = args[++i];
-    else if (arg == "--port") {
-      if (!ParseWhole(args[++i], 0, 65535, o.port)) {
-        result.error = "--port takes a port number from 0 to 65535";
-        return result;
-      }
-    } else if (arg == "--delay") {
-      if (!ParseWhole(args[++i], 0, 3'600'000, o.delayMs)) {
-        result.error = "--delay takes milliseconds from 0 to 3600000";
-        return result;
-      }
-    } else {
-      result.error = "unknown option " + arg;
-      return result;
-    }
+    else if (word.kind != engine::ArgumentList::Word::Kind::Value) result.error = word.Problem();
+    else if (arg == "--file") o.file = word.value;
+    else if (arg == "--port" && !ParseWhole(word.value, 0, 65535, o.port))
+      result.error = "--port takes a port number from 0 to 65535";
+    else if (arg == "--delay" && !ParseWhole(word.value, 0, 3'600'000, o.delayMs))
+      result.error = "--delay takes milliseconds from 0 to 3600000";
+    if (!result.error.empty()) return result;
   }
   if (!o.help && o.file.empty()) result.error = "--file is required";
   return result;

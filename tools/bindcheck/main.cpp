@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BindingInspector.h"
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 
 int main(int argc, char** argv) {
   const engine::ArgumentList args(argc, argv, {"--root", "--stamp"});

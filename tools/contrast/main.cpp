@@ -15,6 +15,7 @@
 #include <stb/stb_image.h>
 
 #include "TextContrast.h"
+#include "engine/base/ArgumentList.h"
 
 namespace {
 
@@ -48,18 +49,12 @@ std::set<std::string> ColoursUnder(const std::filesystem::path& assets) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  float minimum = 4.5f;
-  bool markdown = false;
-  std::set<std::string> colourSet;
-  std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--min" && i + 1 < argc) minimum = std::stof(argv[++i]);
-    else if (arg == "--colour" && i + 1 < argc) colourSet.insert(argv[++i]);
-    else if (arg == "--assets" && i + 1 < argc) colourSet.merge(ColoursUnder(argv[++i]));
-    else if (arg == "--markdown") markdown = true;
-    else files.push_back(arg);
-  }
+  const engine::ArgumentList args(argc, argv, {"--min", "--colour", "--assets"});
+  const float minimum = std::stof(args.value("--min", "4.5"));
+  const bool markdown = args.flag("--markdown");
+  std::set<std::string> colourSet(args.values("--colour").begin(), args.values("--colour").end());
+  for (const std::string& assets : args.values("--assets")) colourSet.merge(ColoursUnder(assets));
+  const std::vector<std::string>& files = args.positional();
   const std::vector<std::string> colours(colourSet.begin(), colourSet.end());
   if (markdown) std::printf("| Screenshot | Lines of text | Lowest contrast | Under %.1f:1 |\n|---|---|---|---|\n", minimum);
   int status = 0;

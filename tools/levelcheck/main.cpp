@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LevelInspector.h"
-#include "engine/platform/ArgumentList.h"
+#include "engine/base/ArgumentList.h"
 
 int main(int argc, char** argv) {
   const engine::ArgumentList args(argc, argv, {"--root", "--stamp"});

@@ -12,6 +12,7 @@
 
 #include "LevelGenerator.h"
 #include "LevelTableReader.h"
+#include "engine/base/ArgumentList.h"
 
 namespace fs = std::filesystem;
 
@@ -42,14 +43,15 @@ std::vector<fs::path> ChapterFiles(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  const engine::ArgumentList args(argc, argv, {});
+  if (!args.OnlyPositional(2, 2)) {
     std::fprintf(stderr, "usage: levelgen <table folder> <scenes folder>\n");
     return 2;
   }
   try {
-    const fs::path out = argv[2];
+    const fs::path out = args.positional()[1];
     fs::create_directories(out);
-    for (const fs::path& file : ChapterFiles(argv[1])) {
+    for (const fs::path& file : ChapterFiles(args.positional()[0])) {
       levelgen::ChapterTable chapter = levelgen::LevelTableReader::Read(file);
       for (const levelgen::LevelSpec& level : chapter.levels)
         WriteIfChanged(out / (std::to_string(level.number) + ".json"),

@@ -82,42 +82,44 @@ PreviewImage ClipsSheet(const std::vector<std::filesystem::path>& files, const s
 
 }  // namespace
 
-int PreviewCommands::SizeOption(const std::map<std::string, std::string>& options, int fallback) {
-  auto found = options.find("--size");
-  if (found == options.end()) return fallback;
-  const int size = std::stoi(found->second);
+int PreviewCommands::SizeOption(const engine::ArgumentList& args, int fallback) {
+  if (!args.has("--size")) return fallback;
+  const int size = std::stoi(args.value("--size"));
   if (size < 16 || size > 2048) throw std::invalid_argument("--size must be between 16 and 2048");
   return size;
 }
 
-int PreviewCommands::Preview(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options) {
+int PreviewCommands::Preview(const engine::ArgumentList& args) {
+  const std::vector<std::string>& positional = args.positional();
   if (positional.size() != 2) throw std::invalid_argument("preview needs IN.glb and OUT.png");
   PreviewScene scene(positional[0]);
-  const std::string clip = options.count("--clip") ? options.at("--clip") : "";
-  const float time = options.count("--time") ? std::stof(options.at("--time")) : 0.0f;
+  const std::string clip = args.value("--clip");
+  const float time = args.has("--time") ? std::stof(args.value("--time")) : 0.0f;
   const auto triangles = scene.Triangles(clip, time);
-  PreviewRenderer::Render(triangles, PreviewRenderer::ScreenBounds(triangles), SizeOption(options, 512)).SavePng(positional[1]);
+  PreviewRenderer::Render(triangles, PreviewRenderer::ScreenBounds(triangles), SizeOption(args, 512)).SavePng(positional[1]);
   return 0;
 }
 
-int PreviewCommands::Icon(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options) {
+int PreviewCommands::Icon(const engine::ArgumentList& args) {
+  const std::vector<std::string>& positional = args.positional();
   if (positional.size() != 3) throw std::invalid_argument("icon needs IN.glb, TILE.png and OUT.png");
   PreviewIcon::Area area;
-  if (auto found = options.find("--area"); found != options.end()) {
-    if (std::sscanf(found->second.c_str(), "%d,%d,%d", &area.left, &area.top, &area.size) != 3 || area.size < 1)
+  if (args.has("--area")) {
+    if (std::sscanf(args.value("--area").c_str(), "%d,%d,%d", &area.left, &area.top, &area.size) != 3 || area.size < 1)
       throw std::invalid_argument("--area must be LEFT,TOP,SIZE in whole pixels");
   }
   PreviewIcon::Compose(positional[0], positional[1], area, positional[2]);
   return 0;
 }
 
-int PreviewCommands::Sheet(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options) {
+int PreviewCommands::Sheet(const engine::ArgumentList& args) {
+  const std::vector<std::string>& positional = args.positional();
   if (positional.size() != 2) throw std::invalid_argument("sheet needs OUT.png and FOLDER");
   const std::filesystem::path folder = positional[1];
   const auto files = ModelsUnder(folder);
   if (files.empty()) throw std::runtime_error("no .glb files under " + folder.string());
-  const bool isClips = options.count("--clips") > 0;
-  PreviewImage sheet = isClips ? ClipsSheet(files, folder, SizeOption(options, 128)) : ModelsSheet(files, folder, SizeOption(options, 256));
+  const bool isClips = args.flag("--clips");
+  PreviewImage sheet = isClips ? ClipsSheet(files, folder, SizeOption(args, 128)) : ModelsSheet(files, folder, SizeOption(args, 256));
   sheet.SavePng(positional[0]);
   std::cout << "modelgen: wrote " << positional[0] << " (" << files.size() << " models)\n";
   return 0;

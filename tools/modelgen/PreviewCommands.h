@@ -1,7 +1,5 @@
 #pragma once
-#include <map>
-#include <string>
-#include <vector>
+#include "engine/base/ArgumentList.h"
 
 namespace modelgen {
 
@@ -9,15 +7,15 @@ namespace modelgen {
 class PreviewCommands {
  public:
   // preview IN.glb OUT.png [--size N] [--clip NAME --time SECONDS]
-  static int Preview(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options);
+  static int Preview(const engine::ArgumentList& args);
   // sheet OUT.png FOLDER [--size N] [--clips]: every .glb under FOLDER in one labelled grid; with
   // --clips, one row per animated model with frames of each clip.
   // icon IN.glb TILE.png OUT.png [--area LEFT,TOP,SIZE]: the model drawn over the tile picture.
-  static int Icon(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options);
-  static int Sheet(const std::vector<std::string>& positional, const std::map<std::string, std::string>& options);
+  static int Icon(const engine::ArgumentList& args);
+  static int Sheet(const engine::ArgumentList& args);
 
  private:
-  static int SizeOption(const std::map<std::string, std::string>& options, int fallback);
+  static int SizeOption(const engine::ArgumentList& args, int fallback);
 };
 
 }  // namespace modelgen

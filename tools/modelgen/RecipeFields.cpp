@@ -11,6 +11,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A recipe's words: fields, known fields listed, and the value that was written.
+constexpr engine::JsonWording kRecipeWording{.unknown = "unknown field ",
+                                             .listKnown = true,
+                                             .array = "a list",
+                                             .found = engine::JsonWording::Found::Written};
+
 float SrgbToLinear(float c) {
   return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
@@ -25,22 +31,27 @@ int HexDigit(char c) {
 }  // namespace
 
 RecipeFields::RecipeFields(const Json& object, std::string path, std::string file)
-    : object_(object), path_(std::move(path)), file_(std::move(file)) {
-  if (!object_.is_object()) Fail(path_, "expected an object, got " + object_.dump());
+    : object_(object), path_(std::move(path)), file_(std::move(file)), fields_(object_, path_, kRecipeWording) {
+  Checked([&] { fields_.ExpectObject(); });
+}
+
+template <class Read>
+auto RecipeFields::Checked(Read read) const -> decltype(read()) {
+  try {
+    return read();
+  } catch (const engine::JsonError& error) {
+    throw RecipeError(file_, error.what());
+  }
 }
 
 bool RecipeFields::Has(const std::string& key) const { return object_.contains(key); }
 
 const Json& RecipeFields::Get(const std::string& key) const {
-  auto found = object_.find(key);
-  if (found == object_.end()) Fail(path_, "missing \"" + key + "\"");
-  return *found;
+  return Checked([&]() -> const Json& { return fields_.At(key).node(); });
 }
 
 float RecipeFields::Number(const std::string& key) const {
-  const Json& value = Get(key);
-  if (!value.is_number()) Fail(path_ + "." + key, "expected a number, got " + value.dump());
-  return value.get<float>();
+  return static_cast<float>(Checked([&] { return fields_.At(key).Number(); }));
 }
 
 float RecipeFields::Number(const std::string& key, float fallback) const {
@@ -66,17 +77,11 @@ int RecipeFields::Integer(const std::string& key, int fallback, int min, int max
 }
 
 bool RecipeFields::Flag(const std::string& key, bool fallback) const {
-  if (!Has(key)) return fallback;
-  const Json& value = Get(key);
-  if (!value.is_boolean()) Fail(path_ + "." + key, "expected true or false, got " + value.dump());
-  return value.get<bool>();
+  return Has(key) ? Checked([&] { return fields_.At(key).Bool(); }) : fallback;
 }
 
 std::string RecipeFields::String(const std::string& key, const std::string& fallback) const {
-  if (!Has(key)) return fallback;
-  const Json& value = Get(key);
-  if (!value.is_string()) Fail(path_ + "." + key, "expected a string, got " + value.dump());
-  return value.get<std::string>();
+  return Has(key) ? Checked([&] { return fields_.At(key).String(); }) : fallback;
 }
 
 glm::vec3 RecipeFields::ParseVec3(const Json& value, const std::string& where) const {
@@ -122,9 +127,11 @@ glm::vec3 RecipeFields::Color(const std::string& key, glm::vec3 fallback) const 
 }
 
 const Json& RecipeFields::List(const std::string& key) const {
-  const Json& value = Get(key);
-  if (!value.is_array()) Fail(path_ + "." + key, "expected a list, got " + value.dump());
-  return value;
+  return Checked([&]() -> const Json& {
+    const engine::OrderedJsonCursor list = fields_.At(key);
+    list.ExpectArray();
+    return list.node();
+  });
 }
 
 RecipeFields RecipeFields::Object(const std::string& key) const {
@@ -137,16 +144,8 @@ RecipeFields RecipeFields::Element(const std::string& key, std::size_t index) co
 }
 
 void RecipeFields::AllowOnly(std::initializer_list<const char*> keys) const {
-  for (const auto& [key, value] : object_.items()) {
-    if (key == "_from" || key == "comment") continue;
-    bool isKnown = std::any_of(keys.begin(), keys.end(),
-                               [&](const char* allowed) { return key == allowed; });
-    if (!isKnown) {
-      std::string known;
-      for (const char* allowed : keys) known += std::string(known.empty() ? "" : ", ") + allowed;
-      Fail(path_, "unknown field \"" + key + "\" (known: " + known + ")");
-    }
-  }
+  // "_from" is the loader's note of the file a part came from; a comment is for the artist.
+  Checked([&] { fields_.ExpectKeys(keys, {"_from", "comment"}); });
 }
 
 void RecipeFields::Fail(const std::string& where, const std::string& problem) const {

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/base/JsonCursor.h"
+
 namespace modelgen {
 
 // Typed, checked reads from one object of a resolved recipe. Every failed read throws a
@@ -40,10 +42,14 @@ class RecipeFields {
 
  private:
   const nlohmann::ordered_json& Get(const std::string& key) const;
+  // Runs a read of the strict reader; its error becomes a RecipeError naming the file.
+  template <class Read>
+  auto Checked(Read read) const -> decltype(read());
 
   const nlohmann::ordered_json& object_;
   std::string path_;
   std::string file_;
+  engine::OrderedJsonCursor fields_;
 };
 
 }  // namespace modelgen

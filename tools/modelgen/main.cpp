@@ -9,33 +9,14 @@
 #include "PreviewCommands.h"
 #include "RecipeCompiler.h"
 #include "RecipeError.h"
+#include "engine/base/ArgumentList.h"
 
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Arguments {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
-};
-
-Arguments Parse(int argc, char** argv) {
-  Arguments args;
-  for (int i = 2; i < argc; ++i) {
-    std::string word = argv[i];
-    if (word.rfind("--", 0) == 0) {
-      const bool isFlag = word == "--clips";
-      args.options[word] = isFlag || i + 1 >= argc ? "" : argv[++i];
-    } else {
-      args.positional.push_back(word);
-    }
-  }
-  return args;
-}
 
 int Usage() {
   std::cerr << "usage: modelgen build RECIPE.json OUT.glb [--depfile OUT.d]\n"
@@ -45,17 +26,17 @@ int Usage() {
   return 2;
 }
 
-int Build(const Arguments& args) {
-  if (args.positional.size() != 2) return Usage();
-  const std::filesystem::path output = args.positional[1];
-  modelgen::RecipeCompiler::Result result = modelgen::RecipeCompiler::Compile(args.positional[0]);
+int Build(const engine::ArgumentList& args) {
+  if (args.positional().size() != 2) return Usage();
+  const std::filesystem::path output = args.positional()[1];
+  modelgen::RecipeCompiler::Result result = modelgen::RecipeCompiler::Compile(args.positional()[0]);
   modelgen::GlbWriter::Write(result.model, output);
-  if (auto depfile = args.options.find("--depfile"); depfile != args.options.end()) {
-    const std::filesystem::path depfilePath = depfile->second;
+  if (args.has("--depfile")) {
+    const std::filesystem::path depfilePath = args.value("--depfile");
     if (depfilePath.has_parent_path()) std::filesystem::create_directories(depfilePath.parent_path());
     std::ofstream out(depfilePath, std::ios::trunc);
     out << modelgen::RecipeCompiler::Depfile(output, result.files);
-    if (!out) throw std::runtime_error("cannot write " + depfile->second);
+    if (!out) throw std::runtime_error("cannot write " + depfilePath.string());
   }
   return 0;
 }
@@ -65,12 +46,13 @@ int Build(const Arguments& args) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
-  const Arguments args = Parse(argc, argv);
+  // The words after the command; the command stands where a program's name would.
+  const engine::ArgumentList args(argc - 1, argv + 1, {"--depfile", "--size", "--clip", "--time", "--area"});
   try {
     if (command == "build") return Build(args);
-    if (command == "preview") return modelgen::PreviewCommands::Preview(args.positional, args.options);
-    if (command == "icon") return modelgen::PreviewCommands::Icon(args.positional, args.options);
-    if (command == "sheet") return modelgen::PreviewCommands::Sheet(args.positional, args.options);
+    if (command == "preview") return modelgen::PreviewCommands::Preview(args);
+    if (command == "icon") return modelgen::PreviewCommands::Icon(args);
+    if (command == "sheet") return modelgen::PreviewCommands::Sheet(args);
     return Usage();
   } catch (const modelgen::RecipeError& error) {
     std::cerr << "modelgen: error: " << error.what() << "\n";

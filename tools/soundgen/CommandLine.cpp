@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "RecipeError.h"
+#include "engine/base/ArgumentList.h"
 #include "RecipeParser.h"
 #include "Synthesizer.h"
 #include "VorbisEncoder.h"
@@ -47,8 +48,10 @@ void Generate(const std::string& recipePath, const std::filesystem::path& output
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& errors) {
-  if (args.size() != 2 || std::filesystem::path(args[1]).extension() != ".ogg") {
+int RunCommandLine(const std::vector<std::string>& words, std::ostream& errors) {
+  const engine::ArgumentList arguments(words, {});
+  const std::vector<std::string>& args = arguments.positional();
+  if (!arguments.OnlyPositional(2, 2) || std::filesystem::path(args[1]).extension() != ".ogg") {
     errors << "usage: soundgen RECIPE.json OUTPUT.ogg\n";
     return kUsageError;
   }

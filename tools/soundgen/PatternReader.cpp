@@ -56,12 +56,12 @@ std::string PatternReader::JoinLines(const nlohmann::json& text, const std::stri
   if (text.is_string()) return text.get<std::string>();
   if (!text.is_array()) {
     throw RecipeError(path, "expected the channel's notes as a string or a list of strings, found " +
-                                DescribeType(text));
+                                engine::DescribeJson(text));
   }
   std::string joined;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!text[i].is_string()) {
-      throw RecipeError(fmt::format("{}[{}]", path, i), "expected a string, found " + DescribeType(text[i]));
+      throw RecipeError(fmt::format("{}[{}]", path, i), "expected a string, found " + engine::DescribeJson(text[i]));
     }
     joined += text[i].get<std::string>() + " ";
   }

@@ -79,7 +79,7 @@ ChannelSpec ReadChannel(const SongRecipe& song, const std::string& name, const n
   } else {
     for (const auto& [key, instrument] : fields.Object("kit").items()) {
       std::string keyPath = fields.PathOf("kit") + "." + key;
-      if (!instrument.is_string()) throw RecipeError(keyPath, "expected an instrument name, found " + DescribeType(instrument));
+      if (!instrument.is_string()) throw RecipeError(keyPath, "expected an instrument name, found " + engine::DescribeJson(instrument));
       if (key == "." || key == "-" || key == "|" || key.find_first_of("@* ") != std::string::npos) {
         throw RecipeError(keyPath, "a kit key may not be . - | or contain @, * or spaces");
       }
@@ -140,7 +140,7 @@ std::vector<std::string> ReadOrder(const SongRecipe& song, JsonFields& fields) {
   std::vector<std::string> order;
   for (std::size_t i = 0; i < list.size(); ++i) {
     std::string path = fmt::format("{}[{}]", fields.PathOf("order"), i);
-    if (!list[i].is_string()) throw RecipeError(path, "expected a pattern name, found " + DescribeType(list[i]));
+    if (!list[i].is_string()) throw RecipeError(path, "expected a pattern name, found " + engine::DescribeJson(list[i]));
     std::string name = list[i].get<std::string>();
     if (!song.patterns.contains(name)) throw RecipeError(path, "no pattern called \"" + name + "\"");
     order.push_back(name);
