@@ -111,7 +111,15 @@ class HubComfortFlowTest : public HubShopFingers<FlowTest> {
 TEST_F(HubComfortFlowTest, EveryTouchTargetOfEveryHubScreenIsAtLeast48DpWith8DpBetweenAtTheDefaultSize) {
   SeedFinishedGame();
   ASSERT_NO_FATAL_FAILURE(LaunchIntoTheHub("HomeTwo"));
-  VisitEveryScreen([&](const std::string& where) { ExpectComfortable(where); });
+  VisitEveryScreen([&](const std::string& where) {
+    ExpectComfortable(where);
+    // The chapters' star counters stay in view over the level map and the calendar: no control
+    // lies on them.
+    for (const char* counter : {"ChapterOne", "ChapterTwo", "ChapterThree"}) {
+      const Target plate = RectOf(std::string("Canvas/MainPanel/upPanel/") + counter);
+      for (const Target& t : Reachable()) EXPECT_GE(Gap(t, plate), 0) << where << ": '" << t.name << "' on " << counter;
+    }
+  });
 }
 
 TEST_F(HubComfortFlowTest, TheSignInCalendarsDayIsAComfortableTarget) {
