@@ -2,6 +2,8 @@
 // next at the default size, the button size as a player sets it, nothing to press inside a
 // cut-out or the margin the player keeps clear, and a tap on a building before the sign-in
 // calendar has shown that opens nothing for the calendar to cover.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,42 @@ TEST_F(HubComfortFlowTest, NothingToPressInsideTheCutOutOrTheMarginThePlayerKeep
       EXPECT_LE(t.max.y, high.y + 0.5f) << t.name;
     }
   }
+}
+
+// WCAG's contrast of two colours (alpha left out).
+float Contrast(const glm::vec4& a, const glm::vec4& b) {
+  auto luminance = [](const glm::vec4& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// A price the purse does not reach keeps its red, on a cream rim that it reads against; one it
+// reaches is cream on the dark rim of every light label.
+TEST_F(HubComfortFlowTest, APriceReadsAgainstItsRimWhetherThePurseReachesItOrNot) {
+  SeedFinishedGame();
+  save().SetInt(keys::kFertilizer, 1000);
+  ASSERT_NO_FATAL_FAILURE(LaunchIntoTheHub("HomeTwo"));
+  auto expectReadable = [&](const std::string& path, const glm::vec4& colour) {
+    auto* price = ComponentAt<engine::Text>(path);
+    ASSERT_TRUE(price) << path;
+    EXPECT_EQ(price->color, colour) << path;
+    EXPECT_GT(price->OutlinePixels(price->resolvedFontSize(), 1), 0) << path << " has a rim";
+    EXPECT_GE(Contrast(price->color, price->outlineColor), 4.5f) << path;
+  };
+  ASSERT_NO_FATAL_FAILURE(OpenShop());
+  const std::pair<int, glm::vec4> skins[] = {{2, kRed}, {4, kCream}, {2, kRed}};  // 3000 and 1000 fertilizer
+  for (auto [skin, colour] : skins) {
+    TapSkin(skin);
+    expectReadable(std::string(kUnlock) + "/Price/Text", colour);
+  }
+  ASSERT_NO_FATAL_FAILURE(CloseShop());
+  save().SetInt(keys::kHeart, 0);
+  ASSERT_NO_FATAL_FAILURE(OpenUpgradePanel());
+  expectReadable("Canvas/UpgradePanel/Panel/Attack/Price/Text", kCream);
+  expectReadable("Canvas/UpgradePanel/Panel/Health/Price/Text", kRed);
 }
 
 TEST_F(HubComfortFlowTest, ATapOnABuildingBeforeTheSignInCalendarShowsOpensNothingForItToCover) {
