@@ -18,21 +18,8 @@
 namespace game::testing {
 namespace {
 
-class ComfortLayoutFlowTest : public FlowTest {
+class ComfortLayoutFlowTest : public OnAPhone<FlowTest> {
  protected:
-  void SetUp() override {
-    FlowTest::SetUp();
-    screen().SetSize(kPhoneWidth, kPhoneHeight);
-    screen().SetDpi(kPhoneDpi);
-  }
-  void TearDown() override {
-    screen().SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    screen().SetDpi(engine::Screen::kBaselineDpi);
-    screen().SetSafeAreaInsets({});
-    FlowTest::TearDown();
-  }
-  engine::Screen& screen() { return engine.Get<engine::Screen>(); }
-  ComfortSettings& comfort() { return engine.Get<ComfortSettings>(); }
   void EnterLevel(int level = 3) {
     SignedInToday();
     save().SetInt(keys::kStoryStage, 2);

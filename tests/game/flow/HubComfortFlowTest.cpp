@@ -20,22 +20,8 @@ namespace {
 
 constexpr const char* kCanvas = "Canvas";
 
-class HubComfortFlowTest : public HubShopFingers<FlowTest> {
+class HubComfortFlowTest : public OnAPhone<HubShopFingers<FlowTest>> {
  protected:
-  void SetUp() override {
-    HubShopFingers::SetUp();
-    screen().SetSize(kPhoneWidth, kPhoneHeight);
-    screen().SetDpi(kPhoneDpi);
-  }
-  void TearDown() override {
-    screen().SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    screen().SetDpi(engine::Screen::kBaselineDpi);
-    screen().SetSafeAreaInsets({});
-    HubShopFingers::TearDown();
-  }
-  engine::Screen& screen() { return engine.Get<engine::Screen>(); }
-  ComfortSettings& comfort() { return engine.Get<ComfortSettings>(); }
-
   // A player who has won every level with three stars, beaten 14 enemies and bought a few
   // upgrades: the level map is open throughout, two achievement rows are ready to claim (one of
   // them the skin reward) and the greenhouse offers one upgrade the purse reaches.

@@ -1,7 +1,8 @@
 #pragma once
 // Touch targets as a finger meets them on a phone: each control's rectangle in screen pixels, the
 // gap between two of them, and the check that every one is at least 48 dp with 8 dp between at
-// the screen's density. For the flow tests of the level's and the hub's controls.
+// the screen's density; and a flow test played on that phone. For the flow tests of the level's
+// and the hub's controls.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/ComfortSettings.h"
 
 namespace game::testing {
 
@@ -76,5 +78,25 @@ inline void ExpectComfortableTargets(const engine::Screen& screen, const std::ve
       EXPECT_GE(Gap(t, targets[j]), minGap) << where << ": '" << t.name << "' and '" << targets[j].name << "'";
   }
 }
+
+// A flow test on that phone, with the comfort settings at hand; the screen is the default one
+// again afterwards, with nothing cut off.
+template <class Flow>
+class OnAPhone : public Flow {
+ protected:
+  void SetUp() override {
+    Flow::SetUp();
+    screen().SetSize(kPhoneWidth, kPhoneHeight);
+    screen().SetDpi(kPhoneDpi);
+  }
+  void TearDown() override {
+    screen().SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    screen().SetDpi(engine::Screen::kBaselineDpi);
+    screen().SetSafeAreaInsets({});
+    Flow::TearDown();
+  }
+  engine::Screen& screen() { return this->engine.template Get<engine::Screen>(); }
+  ComfortSettings& comfort() { return this->engine.template Get<ComfortSettings>(); }
+};
 
 }  // namespace game::testing
