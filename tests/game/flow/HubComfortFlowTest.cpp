@@ -22,9 +22,8 @@ constexpr const char* kCanvas = "Canvas";
 
 class HubComfortFlowTest : public OnAPhone<HubShopFingers<FlowTest>> {
  protected:
-  // A player who has won every level with three stars, beaten 14 enemies and bought a few
-  // upgrades: the level map is open throughout, two achievement rows are ready to claim (one of
-  // them the skin reward) and the greenhouse offers one upgrade the purse reaches.
+  // A player who has won every level with three stars and beaten 14 enemies: every button of the
+  // level map is open and two achievement rows are ready to claim, one of them the skin reward.
   void SeedFinishedGame() {
     save().SetInt(keys::kStoryStage, 6);
     for (int level = 1; level <= 36; ++level) {
@@ -62,11 +61,10 @@ class HubComfortFlowTest : public OnAPhone<HubShopFingers<FlowTest>> {
     check("comfort settings");
     Tap("Canvas/ComfortPanel/Card/Close");
     Tap("Canvas/SetUpPanel/Card/Close");
-    for (const char* currency : {"fertilizer", "heart"}) {
-      Tap(std::string("Canvas/") + currency + "/add");
-      const std::string panel = currency == std::string("heart") ? "AddHeartPanel" : "AddFertilizerPanel";
-      check("add " + std::string(currency));
-      Tap("Canvas/" + panel + "/Card/Close");
+    for (auto [counter, panel] : {std::pair{"fertilizer", "AddFertilizerPanel"}, {"heart", "AddHeartPanel"}}) {
+      Tap(std::string("Canvas/") + counter + "/add");
+      check(std::string("add ") + counter);
+      Tap(std::string("Canvas/") + panel + "/Card/Close");
     }
     Tap("Canvas/MainPanel/downPanel/Level");
     RunFor(1);
