@@ -29,6 +29,10 @@ for language in en zh; do
       --ad-config http://127.0.0.1:9 --play-to-lose --screenshot "$out/lose-$language.png" 2> /dev/null
   fi
 done
+# The skin shop as the README shows it: a skin too dear, the bought skin worn, a skin for videos.
+for shop in en:shop zh:shop en:worn zh:video; do
+  "${hd[@]}" "$build/home_screenshots" --out "$out" --language "${shop%%:*}" --route "${shop#*:}"
+done
 rm -f "$out"/level-map-later-*.png
 "${hd[@]}" "$build/story_shots" --shot help --language en --out "$out/story-help.png"
 "${hd[@]}" "$build/story_shots" --shot hints --language en --out "$out/story-hints.png"

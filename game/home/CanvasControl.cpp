@@ -329,7 +329,10 @@ void CanvasControl::ShowSign() {
 void CanvasControl::CloseSign() {
   engine::GameObject* panel = signPanel.get();
   if (!panel) return;
-  UiTweens::FadeImage(panel, 0, kPanelSeconds).OnComplete([this] { SetActive(signPanel.get(), false); }).LinkTo(*this);
+  UiTweens::FadeImage(panel, 0, kPanelSeconds).OnComplete([this] {
+    SetActive(signPanel.get(), false);
+    panelOpen = false;
+  }).LinkTo(*this);
   if (panel->childCount() == 0) return;
   engine::Transform& card = panel->child(0)->transform();
   tween::Scale(card, glm::vec3(0.0f), kSignCardSeconds);

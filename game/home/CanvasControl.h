@@ -78,7 +78,8 @@ class CanvasControl : public engine::Component {
   engine::Ref<engine::GameObject> _model;
   engine::Ref<Move> move;
   // A hotspot's panel is opening or open: set by the hotspot that opens it, cleared when the
-  // panel's close operation has finished, so taps on the other hotspots wait until then.
+  // panel's close operation has finished, so taps on the other hotspots wait until then. The
+  // sign-in calendar due at start holds it too, from the start until the calendar has closed.
   bool panelOpen = false;
 
   void Reflect(engine::Reflector& r) override;

@@ -16,6 +16,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/core/SkinTable.h"
 #include "game/home/CanvasControl.h"
+#include "game/home/PriceText.h"
 
 namespace game {
 namespace {
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kKeySound = "key";
 constexpr const char* kCoinSound = "CollectCoin";
 constexpr const char* kLockChild = "lock";
-constexpr glm::vec4 kAffordableColor{1.0f, 0.9764706f, 0.8117647f, 1.0f};
-constexpr glm::vec4 kUnaffordableColor{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
 
 DataManager* Data() { return DataManager::dataManager.get(); }
 
@@ -175,8 +174,7 @@ void ShopController::ShowPriceAffordability(int price) {
   engine::GameObject* priceButton = Face(kPriceFace);
   if (!data || !priceButton) return;
   const bool affordable = data->totalFertilizer >= price;
-  if (engine::Text* text = TextOf(ChildAt(priceButton, kPriceText)))
-    text->color = affordable ? kAffordableColor : kUnaffordableColor;
+  if (engine::Text* text = TextOf(ChildAt(priceButton, kPriceText))) PriceText::Show(*text, affordable);
   if (auto* button = priceButton->GetComponent<engine::Button>()) button->SetInteractable(affordable);
 }
 

@@ -51,6 +51,9 @@ void SignIn::Start() {
   signNum = GetSignNum();
   UpdateSignBtn();
   engine::log::Info("sign-in: {} of {} days claimed, day {} claimable", signNum, kDays, signNum + 1);
+  // The calendar counts as an open panel from now until it has closed, so a tap on a building in
+  // the moment before it shows opens no panel for it to cover.
+  if (CanvasControl* home = Home()) home->panelOpen = true;
   CallAfter(kOpenDelaySeconds, [this] { ShowSign(); });
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/SaveKeys.h"
 #include "game/core/SavedCount.h"
 #include "game/home/CanvasControl.h"
+#include "game/home/PriceText.h"
 
 namespace game {
 
@@ -49,9 +50,6 @@ const UpgradeControl::Track UpgradeControl::kHealthTrack{
 namespace {
 
 constexpr const char* kUpgradeSound = "upgrade";
-// Price faces: light when the purse can pay, brick red when it cannot.
-constexpr glm::vec4 kAffordableColor{1.0f, 0.9764706f, 0.8117647f, 1.0f};
-constexpr glm::vec4 kUnaffordableColor{0.73333335f, 0.2784314f, 0.2784314f, 1.0f};
 
 DataManager* Data() { return DataManager::dataManager.get(); }
 bool Chinese() { return Data() && Data()->languageIsChinese; }
@@ -142,7 +140,7 @@ void UpgradeControl::Buy(const Track& track) {
 
 void UpgradeControl::Compare() {
   auto colour = [](engine::Text* price, int total, int cost) {
-    if (price) price->color = total < cost ? kUnaffordableColor : kAffordableColor;
+    if (price) PriceText::Show(*price, total >= cost);
   };
   colour(fertilizerText.get(), CachedTotal(kAttackTrack.currencyKey, kAttackTrack.cachedTotal), Fertilizer());
   colour(heartText.get(), CachedTotal(kHealthTrack.currencyKey, kHealthTrack.cachedTotal), Heart());

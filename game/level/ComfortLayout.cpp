@@ -44,6 +44,7 @@ void InsetAxis(float& anchorMin, float& anchorMax, float& position, float& size,
 
 void ComfortLayout::Reflect(engine::Reflector& r) {
   r.Field("scaled", scaled);
+  r.Field("zoomed", zoomed);
   r.Field("mirrored", mirrored);
   r.Field("inset", inset);
   r.Field("joystick", joystick);
@@ -51,7 +52,7 @@ void ComfortLayout::Reflect(engine::Reflector& r) {
 }
 
 void ComfortLayout::Awake() {
-  for (const auto& list : {scaled, mirrored, inset})
+  for (const auto& list : {scaled, zoomed, mirrored, inset})
     for (const auto& rect : list) Remember(rect);
   Apply();
 }
@@ -66,7 +67,8 @@ void ComfortLayout::Remember(const engine::Ref<engine::RectTransform>& rect) {
   if (!rect) return;
   for (const Original& o : originals_)
     if (o.rect.get() == rect.get()) return;
-  originals_.push_back({rect, rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition, rect->sizeDelta});
+  originals_.push_back({rect, rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition, rect->sizeDelta,
+                        rect->transform().localScale});
 }
 
 void ComfortLayout::Restore() {
@@ -78,6 +80,7 @@ void ComfortLayout::Restore() {
     rt.pivot = o.pivot;
     rt.anchoredPosition = o.anchoredPosition;
     rt.sizeDelta = o.sizeDelta;
+    rt.transform().localScale = o.localScale;
   }
 }
 
@@ -93,6 +96,8 @@ void ComfortLayout::Apply() {
     rect->sizeDelta *= scale;
     rect->anchoredPosition *= scale;
   }
+  for (const auto& rect : zoomed)
+    if (rect) rect->transform().localScale *= glm::vec3(scale, scale, 1);
   if (settings.leftHanded())
     for (const auto& rect : mirrored)
       if (rect) Mirror(*rect);
@@ -105,19 +110,26 @@ void ComfortLayout::InsetBySafeArea() {
   auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
   if (!canvas) return;
   canvas->FitScreen(screen.width(), screen.height());
-  const float perPixel = 1.0f / std::max(canvas->scaleFactor(), 1e-3f);
   const float margin = screen.DpToPixels(float(Settings().safeMarginDp()));
   const engine::ScreenRect safe = screen.safeArea();
-  const float left = (float(safe.x) + margin) * perPixel;
-  const float top = (float(safe.y) + margin) * perPixel;
-  const float right = (float(screen.width() - safe.x - safe.width) + margin) * perPixel;
-  const float bottom = (float(screen.height() - safe.y - safe.height) + margin) * perPixel;
+  const float left = float(safe.x) + margin;
+  const float top = float(safe.y) + margin;
+  const float right = float(screen.width() - safe.x - safe.width) + margin;
+  const float bottom = float(screen.height() - safe.y - safe.height) + margin;
   if (left == 0 && top == 0 && right == 0 && bottom == 0) return;
   for (const auto& rect : inset) {
     if (!rect) continue;
     engine::RectTransform& rt = *rect;
-    InsetAxis(rt.anchorMin.x, rt.anchorMax.x, rt.anchoredPosition.x, rt.sizeDelta.x, rt.pivot.x, left, right);
-    InsetAxis(rt.anchorMin.y, rt.anchorMax.y, rt.anchoredPosition.y, rt.sizeDelta.y, rt.pivot.y, bottom, top);
+    // Screen pixels to the units of the parent's rectangle, which a zoomed group enlarges (a
+    // parent folded to nothing by its opening animation counts at the canvas's scale).
+    const engine::Transform* parent = rt.transform().parent();
+    float parentScale = parent ? parent->lossyScale().x : 0;
+    if (parentScale < 1e-3f) parentScale = std::max(canvas->scaleFactor(), 1e-3f);
+    const float perPixel = 1.0f / parentScale;
+    InsetAxis(rt.anchorMin.x, rt.anchorMax.x, rt.anchoredPosition.x, rt.sizeDelta.x, rt.pivot.x, left * perPixel,
+              right * perPixel);
+    InsetAxis(rt.anchorMin.y, rt.anchorMax.y, rt.anchoredPosition.y, rt.sizeDelta.y, rt.pivot.y, bottom * perPixel,
+              top * perPixel);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Fits a screen's controls to the player's hand and screen, from the comfort settings: `scaled`
 // controls grow or shrink with the UI scale (their size and their distance from the anchors),
+// `zoomed` ones grow or shrink as a whole where they stand (art, label and hit area together,
+// about their pivot; a group zooms its members about its pivot),
 // `mirrored` ones swap sides for a left-handed player (the joystick and its touch area go
 // right, the camera area and the fight buttons left), and `inset` ones keep out of the cut-out
 // and the system's gesture areas: the platform's safe area where it reports one, plus the
@@ -28,6 +30,7 @@ class DrogController;
 class ComfortLayout : public engine::Component {
  public:
   std::vector<engine::Ref<engine::RectTransform>> scaled;
+  std::vector<engine::Ref<engine::RectTransform>> zoomed;
   std::vector<engine::Ref<engine::RectTransform>> mirrored;
   std::vector<engine::Ref<engine::RectTransform>> inset;
   // The joystick whose rest place and reach follow the layout (optional).
@@ -45,6 +48,7 @@ class ComfortLayout : public engine::Component {
   struct Original {
     engine::Ref<engine::RectTransform> rect;
     glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    glm::vec3 localScale;
   };
   void Remember(const engine::Ref<engine::RectTransform>& rect);
   void Restore();

@@ -1,12 +1,11 @@
 // The level's controls on a phone: every touch target big enough and far enough from the next
 // at the default size, the left-handed layout and the button size as a player sets them, and
 // nothing to press inside a cut-out or the margin the player keeps clear.
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "FlowTest.h"
+#include "TouchTargets.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -19,37 +18,8 @@
 namespace game::testing {
 namespace {
 
-// A 6-inch phone, 2400 × 1080: 438.6 pixels to the inch, so 48 dp is about 132 pixels.
-constexpr int kPhoneWidth = 2400, kPhoneHeight = 1080;
-constexpr float kPhoneDpi = 438.6f;
-constexpr float kMinTargetDp = 48, kMinGapDp = 8;
-
-struct Target {
-  std::string name;
-  glm::vec2 min, max;  // screen pixels
-};
-
-float Gap(const Target& a, const Target& b) {
-  const float dx = std::max(a.min.x - b.max.x, b.min.x - a.max.x);
-  const float dy = std::max(a.min.y - b.max.y, b.min.y - a.max.y);
-  return std::max(dx, dy);
-}
-
-class ComfortLayoutFlowTest : public FlowTest {
+class ComfortLayoutFlowTest : public OnAPhone<FlowTest> {
  protected:
-  void SetUp() override {
-    FlowTest::SetUp();
-    screen().SetSize(kPhoneWidth, kPhoneHeight);
-    screen().SetDpi(kPhoneDpi);
-  }
-  void TearDown() override {
-    screen().SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    screen().SetDpi(engine::Screen::kBaselineDpi);
-    screen().SetSafeAreaInsets({});
-    FlowTest::TearDown();
-  }
-  engine::Screen& screen() { return engine.Get<engine::Screen>(); }
-  ComfortSettings& comfort() { return engine.Get<ComfortSettings>(); }
   void EnterLevel(int level = 3) {
     SignedInToday();
     save().SetInt(keys::kStoryStage, 2);
@@ -61,13 +31,6 @@ class ComfortLayoutFlowTest : public FlowTest {
     RunFor(1);
   }
 
-  Target ScreenRectOf(const std::string& name, const engine::RectTransform& rt) {
-    glm::vec2 corners[4];
-    rt.ScreenCorners(corners);
-    Target t{name, corners[0], corners[0]};
-    for (const glm::vec2& c : corners) t.min = glm::min(t.min, c), t.max = glm::max(t.max, c);
-    return t;
-  }
   // The controls a finger can press under `path` now, leaving out the panels named in `except`.
   std::vector<Target> TargetsUnder(const std::string& path, const std::vector<std::string>& except = {}) {
     engine.Get<engine::EventSystem>().EnsureLayout();
@@ -86,15 +49,7 @@ class ComfortLayoutFlowTest : public FlowTest {
     return out;
   }
   void ExpectComfortableTargets(const std::vector<Target>& targets, const std::string& where) {
-    const float minSize = screen().DpToPixels(kMinTargetDp) - 0.5f, minGap = screen().DpToPixels(kMinGapDp) - 0.5f;
-    EXPECT_FALSE(targets.empty()) << where;
-    for (size_t i = 0; i < targets.size(); ++i) {
-      const Target& t = targets[i];
-      const glm::vec2 size = t.max - t.min;
-      EXPECT_GE(std::min(size.x, size.y), minSize) << where << ": '" << t.name << "' is " << size.x << " × " << size.y << " px";
-      for (size_t j = i + 1; j < targets.size(); ++j)
-        EXPECT_GE(Gap(t, targets[j]), minGap) << where << ": '" << t.name << "' and '" << targets[j].name << "'";
-    }
+    testing::ExpectComfortableTargets(screen(), targets, where);
   }
 };
 

@@ -28,10 +28,13 @@ class Text : public Graphic {
   int minSize = 10;
   int maxSize = 40;
   std::string localizationKey;
-  float outlineWidth = kAutomaticOutline;
-  glm::vec4 outlineColor{0.13f, 0.08f, 0.15f, 1.0f};  // a deep plum, darker than every backdrop
-
+  // A deep plum, darker than every backdrop.
+  static constexpr glm::vec4 kDefaultOutlineColor{0.13f, 0.08f, 0.15f, 1.0f};
   static constexpr float kAutomaticOutline = -1;
+
+  float outlineWidth = kAutomaticOutline;
+  glm::vec4 outlineColor = kDefaultOutlineColor;
+
   // The automatic outline: this fraction of the font size (at least a pixel and a half), for
   // text at least this light (relative luminance).
   static constexpr float kAutomaticOutlineShare = 0.07f;
