@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -15,6 +16,11 @@ namespace {
 // Detour tells tiles apart by a few bits of a polygon reference; a grid with more tiles than this
 // is laid out in larger tiles instead.
 constexpr int kMaxTiles = 1 << 12;
+// A grid of up to this many tiles' area is baked whole, as one tile of its own size. Its
+// heightfield then costs at most about 20 MB (at 128-cell tiles), a few times what the tiles in
+// flight on eight threads cost, and its mesh has no seams: no polygons cut at tile edges, whose
+// extra corners bend a search's corridor. Every level of the game is of this size.
+constexpr int kWholeGridTiles = 32;
 // Recast needs the agent's radius and a few cells more around a tile for its edges to match the
 // neighbours'.
 constexpr int kBorderBeyondRadius = 3;
@@ -117,10 +123,16 @@ NavTileBuilder::NavTileBuilder(const NavBakeInput& input, const NavBakeParams& p
                                const float* bmax)
     : input_(input), params_(params), config_(MakeConfig(params, bmin, bmax)) {
   tileCells_ = std::max(params.tileCells, 8);
-  auto tilesAcross = [&](int cells) { return (cells + tileCells_ - 1) / tileCells_; };
-  while (tilesAcross(config_.width) * tilesAcross(config_.height) > kMaxTiles) tileCells_ *= 2;
-  columns_ = std::max(1, tilesAcross(config_.width));
-  rows_ = std::max(1, tilesAcross(config_.height));
+  whole_ = std::int64_t(config_.width) * config_.height <= std::int64_t(kWholeGridTiles) * tileCells_ * tileCells_;
+  if (whole_) {
+    tileCells_ = std::max(config_.width, config_.height) + 1;  // covers the bounds whatever the rounding
+    columns_ = rows_ = 1;
+  } else {
+    auto tilesAcross = [&](int cells) { return (cells + tileCells_ - 1) / tileCells_; };
+    while (tilesAcross(config_.width) * tilesAcross(config_.height) > kMaxTiles) tileCells_ *= 2;
+    columns_ = tilesAcross(config_.width);
+    rows_ = tilesAcross(config_.height);
+  }
   int ntris = static_cast<int>(input.indices.size() / 3);
   triangleAreas_.assign(ntris, 0);
   if (ntris > 0) {
@@ -133,6 +145,10 @@ NavTileBuilder::NavTileBuilder(const NavBakeInput& input, const NavBakeParams& p
 
 rcConfig NavTileBuilder::TileConfig(int x, int z) const {
   rcConfig cfg = config_;
+  if (whole_) {
+    cfg.borderSize = 0;  // no neighbours to meet
+    return cfg;
+  }
   const float width = tileWidth(), border = cfg.borderSize * cfg.cs;
   cfg.width = cfg.height = tileCells_ + 2 * cfg.borderSize;
   cfg.bmin[0] = config_.bmin[0] + x * width - border;

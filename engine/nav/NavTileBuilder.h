@@ -1,10 +1,11 @@
 #pragma once
-// Navigation internals: the navigation mesh is baked in square tiles of cells, each through
-// Recast's whole pipeline on its own. A level's heightfield, compact heightfield and column grid
-// at once cost tens of bytes a cell, so a 600 m field at 0.3 m cells would need well over 100 MB;
-// one tile at a time needs a small, fixed share of that, and tiles can be baked on several
-// threads. Each tile is rasterized with a border of cells around it, so that its edges come out
-// where its neighbours' do and Detour can join them into one mesh.
+// Navigation internals: a large navigation mesh is baked in square tiles of cells, each through
+// Recast's whole pipeline on its own. A heightfield, compact heightfield and column grid at once
+// cost tens of bytes a cell, so a 600 m field at 0.3 m cells would need well over 100 MB; one tile
+// at a time needs a small, fixed share of that, and tiles can be baked on several threads. Each
+// tile is rasterized with a border of cells around it, so that its edges come out where its
+// neighbours' do and Detour can join them into one mesh. A grid small enough to bake at once is
+// baked whole, as a single tile.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ class NavTileBuilder {
   const NavBakeInput& input_;
   const NavBakeParams& params_;
   rcConfig config_{};  // the whole grid's; a tile's differs in its bounds and size
+  bool whole_ = false;  // one tile: the whole grid, without a border
   int tileCells_ = 0, columns_ = 0, rows_ = 0;
   std::vector<unsigned char> triangleAreas_;
 };

@@ -109,6 +109,8 @@ TEST_F(NavMeshTest, SmallTilesWalkAsOneLargeTileDoes) {
   const int wholePolygons = nav.lastBake().polygons;
   std::optional<float> aroundWhole = nav.WalkLength(beforeWall, behindWall, extent);
   ASSERT_TRUE(aroundWhole.has_value());
+  ASSERT_TRUE(nav.BakeFromScene(NavBakeParams{}).ok);
+  EXPECT_EQ(nav.lastBake().polygons, wholePolygons) << "a floor this small is baked whole at the default tiles";
 
   // 4.8 m tiles: nine across the floor, the wall cut by five of them.
   NavBakeParams small;
