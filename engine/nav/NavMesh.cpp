@@ -59,7 +59,7 @@ void Bounds(const NavBakeInput& input, float* bmin, float* bmax) {
   rcVcopy(bmax, &max.x);
 }
 
-// Search nodes of the mesh's query: enough for a walk the length of a level.
+// Search nodes of the mesh's query: a search that needs more ends with the part of the path it found.
 constexpr int kQueryNodes = 2048;
 constexpr unsigned kMaxBakeThreads = 8;
 

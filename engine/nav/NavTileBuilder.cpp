@@ -71,8 +71,7 @@ bool Overlaps(const NavSolidBox& box, const rcConfig& tile) {
 
 bool Rasterize(RecastWork& w, const rcConfig& cfg, const NavBakeInput& input, const std::vector<unsigned char>& areas) {
   for (const NavSolidBox& box : input.boxes)
-    if (Overlaps(box, cfg) &&
-        !RasterizeSolidBox(w.context, *w.solid, box, cfg.walkableSlopeAngle, cfg.walkableClimb))
+    if (Overlaps(box, cfg) && !RasterizeSolidBox(w.context, *w.solid, box, cfg.walkableSlopeAngle, cfg.walkableClimb))
       return false;
   const std::vector<float>& v = input.vertices;
   const std::vector<int>& t = input.indices;

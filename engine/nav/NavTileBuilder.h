@@ -46,7 +46,7 @@ class NavTileBuilder {
 
   const NavBakeInput& input_;
   const NavBakeParams& params_;
-  rcConfig config_{};  // the whole grid's; a tile's differs in its bounds and size
+  rcConfig config_{};   // the whole grid's; a tile's differs in its bounds and size
   bool whole_ = false;  // one tile: the whole grid, without a border
   int tileCells_ = 0, columns_ = 0, rows_ = 0;
   std::vector<unsigned char> triangleAreas_;
