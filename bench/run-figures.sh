@@ -18,8 +18,14 @@ for level in 1 13 25; do
 done
 echo "# level_render level 1, LP_NUM_THREADS=2, the smallest render scale"
 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/level_render" 1 "$frames" 0.5 2>/dev/null
+for mode in empty cube; do
+  echo "# window_floor $mode, LP_NUM_THREADS=2 (the engine's window with nothing or one cube drawn)"
+  LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/window_floor" "$mode" 2>/dev/null |
+    grep -E '^(triangles|peak_rss_kb)='
+done
 echo "# workload (headless)"
-"$build/bench/workload" ${WORKLOAD:-} 2>/dev/null | grep -E '^(frame_mean_ms|frame_p95_ms|peak_rss_kb)='
+"$build/bench/workload" ${WORKLOAD:-} 2>/dev/null |
+  grep -E '^(frame_mean_ms|frame_p95_ms|peak_rss_kb|navmesh_bake_ms|paths_requested|mean_points_per_path|enemy_mean_distance_end)='
 echo "# size as installed (cmake --install --strip; bytes in files, in KiB)"
 prefix=$(mktemp -d)
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null

@@ -21,3 +21,9 @@ add_executable(level_render bench/level_render/main.cpp bench/autoplay/FrameSamp
 target_link_libraries(level_render PRIVATE game)
 set_target_properties(level_render PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 add_dependencies(level_render assets)
+
+# bench/window_floor: the engine's window, context and shader programs with nothing (or one cube)
+# drawn, the floor under level_render's peak memory (run under xvfb-run).
+add_executable(window_floor bench/window_floor/main.cpp)
+target_link_libraries(window_floor PRIVATE engine)
+set_target_properties(window_floor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

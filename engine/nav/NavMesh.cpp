@@ -1,19 +1,19 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 
-#include "engine/nav/DetailMeshBuilder.h"
 #include "engine/nav/NavDetour.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/SolidBoxRasterizer.h"
+#include "engine/nav/NavTileBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -59,83 +59,66 @@ void Bounds(const NavBakeInput& input, float* bmin, float* bmax) {
   rcVcopy(bmax, &max.x);
 }
 
-struct RecastWork {
-  rcContext context{false};
-  rcHeightfield* solid = nullptr;
-  rcCompactHeightfield* compact = nullptr;
-  rcContourSet* contours = nullptr;
-  rcPolyMesh* polys = nullptr;
-  rcPolyMeshDetail* detail = nullptr;
-  ~RecastWork() {
-    rcFreeHeightField(solid);
-    rcFreeCompactHeightfield(compact);
-    rcFreeContourSet(contours);
-    rcFreePolyMesh(polys);
-    rcFreePolyMeshDetail(detail);
+// Search nodes of the mesh's query: a search that needs more ends with the part of the path it found.
+constexpr int kQueryNodes = 2048;
+constexpr unsigned kMaxBakeThreads = 8;
+
+// Bakes every tile of the grid, several at once; `tiles` runs row by row.
+bool BuildTiles(const NavTileBuilder& builder, std::vector<NavTileData>& tiles, std::string& why) {
+  const int count = builder.columns() * builder.rows();
+  tiles.clear();
+  tiles.resize(count);
+  std::atomic<int> next{0};
+  std::mutex failure;
+  auto work = [&] {
+    std::string reason;
+    for (int i; (i = next++) < count;)
+      if (!builder.Build(i % builder.columns(), i / builder.columns(), tiles[i], reason)) {
+        std::lock_guard lock(failure);
+        why = reason;
+        next = count;
+      }
+  };
+  unsigned threads = std::min<unsigned>(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxBakeThreads), count);
+  std::vector<std::thread> pool;
+  for (unsigned i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return why.empty();
+}
+
+int BitsFor(int count) {
+  int bits = 0;
+  while ((1 << bits) < count) ++bits;
+  return bits;
+}
+
+// A mesh laid out on the builder's grid holding every tile that has floor; the mesh owns the
+// tiles' data from here on.
+bool AddTiles(const NavTileBuilder& builder, std::vector<NavTileData>& tiles, dtNavMesh*& mesh, std::string& why) {
+  int mostPolygons = 0, withFloor = 0;
+  for (const NavTileData& tile : tiles) {
+    mostPolygons = std::max(mostPolygons, tile.polygons);
+    withFloor += tile.data ? 1 : 0;
   }
-};
-
-rcConfig MakeConfig(const NavBakeParams& p, const float* bmin, const float* bmax) {
-  rcConfig cfg{};
-  cfg.cs = p.cellSize;
-  cfg.ch = p.cellHeight;
-  cfg.walkableSlopeAngle = p.agentMaxSlope;
-  cfg.walkableHeight = static_cast<int>(std::ceil(p.agentHeight / p.cellHeight));
-  cfg.walkableClimb = static_cast<int>(std::floor(p.agentMaxClimb / p.cellHeight));
-  cfg.walkableRadius = static_cast<int>(std::ceil(p.agentRadius / p.cellSize));
-  cfg.maxEdgeLen = static_cast<int>(p.edgeMaxLength / p.cellSize);
-  cfg.maxSimplificationError = p.edgeMaxError;
-  cfg.minRegionArea = static_cast<int>(p.regionMinSize * p.regionMinSize);
-  cfg.mergeRegionArea = static_cast<int>(p.regionMergeSize * p.regionMergeSize);
-  cfg.maxVertsPerPoly = std::clamp(p.vertsPerPoly, 3, DT_VERTS_PER_POLYGON);
-  cfg.detailSampleDist = p.detailSampleDistance < 0.9f ? 0 : p.cellSize * p.detailSampleDistance;
-  cfg.detailSampleMaxError = p.cellHeight * p.detailSampleMaxError;
-  rcVcopy(cfg.bmin, bmin);
-  rcVcopy(cfg.bmax, bmax);
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-  return cfg;
-}
-
-bool Rasterize(RecastWork& w, const rcConfig& cfg, const NavBakeInput& input) {
-  for (const NavSolidBox& box : input.boxes)
-    if (!RasterizeSolidBox(w.context, *w.solid, box, cfg.walkableSlopeAngle, cfg.walkableClimb)) return false;
-  const std::vector<float>& v = input.vertices;
-  const std::vector<int>& t = input.indices;
-  if (t.empty()) return true;
-  int nverts = static_cast<int>(v.size() / 3), ntris = static_cast<int>(t.size() / 3);
-  std::vector<unsigned char> areas(ntris, 0);
-  rcMarkWalkableTriangles(&w.context, cfg.walkableSlopeAngle, v.data(), nverts, t.data(), ntris, areas.data());
-  return rcRasterizeTriangles(&w.context, v.data(), nverts, t.data(), areas.data(), ntris, *w.solid, cfg.walkableClimb);
-}
-
-// Runs Recast from solids and triangles to a detailed polygon mesh; false with a reason on failure.
-bool BuildPolyMesh(RecastWork& w, const rcConfig& cfg, const NavBakeInput& input, std::string& why) {
-  w.solid = rcAllocHeightfield();
-  if (!rcCreateHeightfield(&w.context, *w.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-    return why = "the heightfield is too large", false;
-  if (!Rasterize(w, cfg, input)) return why = "rasterizing failed", false;
-  rcFilterLowHangingWalkableObstacles(&w.context, cfg.walkableClimb, *w.solid);
-  rcFilterLedgeSpans(&w.context, cfg.walkableHeight, cfg.walkableClimb, *w.solid);
-  rcFilterWalkableLowHeightSpans(&w.context, cfg.walkableHeight, *w.solid);
-  w.compact = rcAllocCompactHeightfield();
-  if (!rcBuildCompactHeightfield(&w.context, cfg.walkableHeight, cfg.walkableClimb, *w.solid, *w.compact))
-    return why = "compacting failed", false;
-  rcFreeHeightField(w.solid);
-  w.solid = nullptr;
-  if (!rcErodeWalkableArea(&w.context, cfg.walkableRadius, *w.compact)) return why = "eroding failed", false;
-  if (!rcBuildDistanceField(&w.context, *w.compact)) return why = "distance field failed", false;
-  if (!rcBuildRegions(&w.context, *w.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-    return why = "regions failed", false;
-  w.contours = rcAllocContourSet();
-  if (!rcBuildContours(&w.context, *w.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.contours))
-    return why = "contours failed", false;
-  w.polys = rcAllocPolyMesh();
-  if (!rcBuildPolyMesh(&w.context, *w.contours, cfg.maxVertsPerPoly, *w.polys)) return why = "polygons failed", false;
-  rcFreeContourSet(w.contours);
-  w.contours = nullptr;
-  w.detail = rcAllocPolyMeshDetail();
-  if (!BuildDetailMesh(*w.polys, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *w.detail))
-    return why = "detail mesh failed", false;
+  if (withFloor == 0) return why = "no walkable polygons", false;
+  // A polygon reference keeps 22 bits for the tile and the polygon in it (the rest tells a
+  // reused tile apart).
+  const int tileBits = BitsFor(static_cast<int>(tiles.size())), polyBits = BitsFor(mostPolygons);
+  if (tileBits + polyBits > 22) return why = "too many polygons in a tile", false;
+  dtNavMeshParams layout{};
+  std::copy_n(builder.origin(), 3, layout.orig);
+  layout.tileWidth = layout.tileHeight = builder.tileWidth();
+  layout.maxTiles = 1 << tileBits;
+  layout.maxPolys = 1 << (22 - tileBits);
+  mesh = dtAllocNavMesh();
+  if (!mesh || dtStatusFailed(mesh->init(&layout))) return why = "out of memory", false;
+  for (NavTileData& tile : tiles) {
+    if (!tile.data) continue;
+    if (dtStatusFailed(mesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)))
+      return why = "a tile does not fit the mesh", false;
+    tile.data.release();
+  }
   return true;
 }
 
@@ -176,58 +159,23 @@ NavBakeStats NavMesh::Bake(const NavBakeInput& input, const NavBakeParams& param
 
   float bmin[3], bmax[3];
   Bounds(input, bmin, bmax);
-  rcConfig cfg = MakeConfig(params, bmin, bmax);
-  RecastWork work;
+  NavTileBuilder builder(input, params, bmin, bmax);
+  std::vector<NavTileData> tiles;
   std::string why;
-  if (!BuildPolyMesh(work, cfg, input, why)) {
+  if (!BuildTiles(builder, tiles, why) || !AddTiles(builder, tiles, detour_->mesh, why)) {
     log::Warn("navigation mesh not built: {}", why);
-    return stats_;
-  }
-  for (int i = 0; i < work.polys->npolys; ++i)
-    if (work.polys->areas[i] == RC_WALKABLE_AREA) work.polys->flags[i] = 1;
-
-  dtNavMeshCreateParams create{};
-  create.verts = work.polys->verts;
-  create.vertCount = work.polys->nverts;
-  create.polys = work.polys->polys;
-  create.polyAreas = work.polys->areas;
-  create.polyFlags = work.polys->flags;
-  create.polyCount = work.polys->npolys;
-  create.nvp = work.polys->nvp;
-  create.detailMeshes = work.detail->meshes;
-  create.detailVerts = work.detail->verts;
-  create.detailVertsCount = work.detail->nverts;
-  create.detailTris = work.detail->tris;
-  create.detailTriCount = work.detail->ntris;
-  create.walkableHeight = params.agentHeight;
-  create.walkableRadius = params.agentRadius;
-  create.walkableClimb = params.agentMaxClimb;
-  rcVcopy(create.bmin, work.polys->bmin);
-  rcVcopy(create.bmax, work.polys->bmax);
-  create.cs = cfg.cs;
-  create.ch = cfg.ch;
-  create.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&create, &data, &size)) {
-    log::Warn("navigation mesh not built: no walkable polygons");
+    detour_->Reset();
     return stats_;
   }
   Detour& d = *detour_;
-  d.mesh = dtAllocNavMesh();
-  if (dtStatusFailed(d.mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    d.Reset();
-    return stats_;
-  }
   d.query = dtAllocNavMeshQuery();
-  d.query->init(d.mesh, 2048);
+  d.query->init(d.mesh, kQueryNodes);
   d.crowd = dtAllocCrowd();
   d.crowd->init(kMaxAgents, std::max(params.agentRadius, 0.5f) * 2, d.mesh);
   d.filter.setIncludeFlags(1);
 
   stats_.ok = true;
-  stats_.polygons = work.polys->npolys;
+  for (const NavTileData& tile : tiles) stats_.polygons += tile.polygons;
   stats_.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   for (NavMeshAgent* a : agents_) {
     a->crowdIndex = -1;

@@ -100,6 +100,40 @@ TEST_F(NavMeshTest, WalkLengthGoesAroundTheWallAndIsEmptyWhereNoWalkLeads) {
   EXPECT_FALSE(nav.WalkLength({0, 0, -8}, {0, 20, 8}, extent)) << "too far above the mesh to be on it";
 }
 
+TEST_F(NavMeshTest, SmallTilesWalkAsOneLargeTileDoes) {
+  const glm::vec3 extent{2, 4, 2};
+  const glm::vec3 beforeWall{0, 0, -8}, behindWall{0, 0, 8}, farCorner{-18, 0, 18}, nearEnd{18, 0, 10};
+  NavBakeParams oneTile;
+  oneTile.tileCells = 1024;
+  ASSERT_TRUE(nav.BakeFromScene(oneTile).ok);
+  const int wholePolygons = nav.lastBake().polygons;
+  std::optional<float> aroundWhole = nav.WalkLength(beforeWall, behindWall, extent);
+  ASSERT_TRUE(aroundWhole.has_value());
+  ASSERT_TRUE(nav.BakeFromScene(NavBakeParams{}).ok);
+  EXPECT_EQ(nav.lastBake().polygons, wholePolygons) << "a floor this small is baked whole at the default tiles";
+
+  // 4.8 m tiles: nine across the floor, the wall cut by five of them.
+  NavBakeParams small;
+  small.tileCells = 16;
+  ASSERT_TRUE(nav.BakeFromScene(small).ok);
+  EXPECT_GT(nav.lastBake().polygons, wholePolygons) << "the floor is cut at the tiles' edges";
+  std::optional<float> around = nav.WalkLength(beforeWall, behindWall, extent);
+  ASSERT_TRUE(around.has_value()) << "the tiles are joined";
+  EXPECT_NEAR(*around, *aroundWhole, 0.5f);
+  std::optional<float> across = nav.WalkLength(farCorner, nearEnd, extent);
+  ASSERT_TRUE(across.has_value());
+  // Detour's search goes by polygon edges, so on small polygons the walk may bend a little.
+  EXPECT_NEAR(*across, glm::length(nearEnd - farCorner), 0.3f) << "about straight across eight tiles";
+  std::vector<glm::vec3> path = nav.FindPath(farCorner, nearEnd);
+  ASSERT_FALSE(path.empty());
+  EXPECT_LT(glm::length(glm::vec2(path.back().x, path.back().z) - glm::vec2(nearEnd.x, nearEnd.z)), 0.1f);
+
+  NavMeshAgent* agent = Agent({-15, 0, 10});
+  ASSERT_TRUE(agent->SetDestination({15, 0, 10}));
+  Frames(60 * 10);
+  EXPECT_NEAR(agent->transform().position().x, 15.0f, 0.3f) << "an agent walks from tile to tile";
+}
+
 TEST(NavMeshBake, TrianglesAloneMakeAFloor) {
   Engine engine;
   NavMesh& nav = engine.Get<NavMesh>();

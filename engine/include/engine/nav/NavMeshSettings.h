@@ -19,6 +19,10 @@ struct NavBakeParams {
   int vertsPerPoly = 6;
   float detailSampleDistance = 6.0f;
   float detailSampleMaxError = 1.0f;
+  // A large mesh is baked in square tiles of this many cells a side, so that the bake's memory is
+  // that of a few tiles rather than of the whole field; a grid of up to 32 tiles' area is baked
+  // whole. Not saved with a scene: a bake detail, not a property of the level.
+  int tileCells = 128;
 };
 
 class NavMeshSettings : public Component {
