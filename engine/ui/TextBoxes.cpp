@@ -8,6 +8,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -20,12 +22,37 @@ std::string Hex(const glm::vec4& colour) {
   return out;
 }
 
+Rect ScreenBoundsOf(const Graphic& g) {
+  glm::vec2 corners[4];
+  g.rectTransform()->ScreenCorners(corners);
+  glm::vec2 lo = corners[0], hi = corners[0];
+  for (const glm::vec2& c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+  return {lo, hi - lo};
+}
+
+// The first graphic drawn after element `index` that lies over the whole of `box` at least half
+// opaque: a panel or the dimming behind one, which the label is not meant to be read through.
+const UiElement* DrawnOver(const std::vector<UiElement>& elements, size_t index, const Rect& box) {
+  for (size_t k = index + 1; k < elements.size(); ++k) {
+    const UiElement& e = elements[k];
+    Graphic* g = e.graphic.get();
+    if (!g || !e.drawn || ComponentAs<Text>(g) || !g->rectTransform() || !g->isActiveAndEnabled()) continue;
+    if (g->EffectiveColor(e.alpha).a < 0.5f) continue;
+    Rect over = ScreenBoundsOf(*g);
+    if (e.clip) over = over.Intersect(*e.clip);
+    if (over.Contains(box.min) && over.Contains(box.max())) return &e;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 nlohmann::json TextBoxes(const CanvasSystem& canvases, int screenWidth, int screenHeight) {
   nlohmann::json texts = nlohmann::json::array();
   const Rect screen{{0, 0}, {float(screenWidth), float(screenHeight)}};
-  for (const UiElement& e : canvases.elements()) {
+  const std::vector<UiElement>& elements = canvases.elements();
+  for (size_t index = 0; index < elements.size(); ++index) {
+    const UiElement& e = elements[index];
     Text* text = ComponentAs<Text>(e.graphic.get());
     if (!text || !e.drawn || e.alpha <= 0 || !text->isActiveAndEnabled()) continue;
     const glm::vec4 colour = text->EffectiveColor(e.alpha);
@@ -49,6 +76,7 @@ nlohmann::json TextBoxes(const CanvasSystem& canvases, int screenWidth, int scre
                           {"alpha", colour.a},
                           {"outline", {{"width", outline}, {"color", Hex(text->outlineColor)}}}};
     box["object"] = text->gameObject().name;
+    if (const UiElement* over = DrawnOver(elements, index, shown)) box["under"] = over->graphic->gameObject().name;
     texts.push_back(std::move(box));
   }
   return {{"width", screenWidth}, {"height", screenHeight}, {"texts", std::move(texts)}};

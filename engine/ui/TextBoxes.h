@@ -11,8 +11,11 @@ namespace engine {
 
 class CanvasSystem;
 
-// {"width", "height", "texts": [{"text", "x", "y", "width", "height", "color": "#rrggbb",
-//   "alpha", "outline": {"width", "color"}}]}; a label without an outline has width 0.
+// {"width", "height", "texts": [{"text", "object", "x", "y", "width", "height",
+//   "color": "#rrggbb", "alpha", "outline": {"width", "color"}, "under"}]}; a label without an
+// outline has width 0. "under" names the first graphic drawn later that lies, at least half
+// opaque, over the whole box (a panel opened over the label, the dimming behind a card); a
+// label that shows has none.
 nlohmann::json TextBoxes(const CanvasSystem& canvases, int screenWidth, int screenHeight);
 
 // Set to anything, every screenshot also gets `<file>.text.json` holding TextBoxes; unset,

@@ -188,8 +188,9 @@ std::vector<TextLine> MeasureTextBoxes(const Image& image, const std::vector<Tex
     if (!ParseColour(box.colour, colour)) continue;
     TextLine line{box.x, box.y, box.width, box.height, box.colour};
     line.text = box.text;
-    // Something drawn later lies over a label whose box holds almost none of its colour.
-    const bool shown = Measure(image, colour, line) &&
+    // Something drawn later lies over a label the game says is under a panel, or whose box
+    // holds almost none of its colour.
+    const bool shown = box.under.empty() && Measure(image, colour, line) &&
                        line.textPixels >= std::max(kMinGlyphPixels, int(kMinShownShare * float(box.width * box.height)));
     line.covered = !shown;
     measured.push_back(line);

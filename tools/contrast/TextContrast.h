@@ -36,6 +36,7 @@ struct TextBox {
   int x = 0, y = 0, width = 0, height = 0;  // pixels, from the top left
   std::string colour;
   std::string text;
+  std::string under;  // what the game drew over the whole of it afterwards, if anything
 };
 
 // The WCAG relative luminance of an sRGB colour and the ratio of two luminances (1 … 21).

@@ -88,6 +88,20 @@ TEST_F(TextBoxesTest, TextThatDoesNotShowIsLeftOutAndAMaskCutsTheBox) {
   EXPECT_LE((*cut)["x"].get<int>() + (*cut)["width"].get<int>(), 1060);
 }
 
+TEST_F(TextBoxesTest, ALabelUnderAPanelOrItsDimmingNamesIt) {
+  Label("Behind", "behind", {0, 0});
+  Label("Beside", "beside", {0, 400});
+  Panel("Card", {0, 0}, {700, 300})->GetComponent<Image>()->color = {0, 0, 0, 0.6f};
+  Panel("Sliver", {0, 400}, {20, 20});  // over a part of the label only
+  Panel("Glass", {0, 400}, {1900, 200})->GetComponent<Image>()->color = {1, 1, 1, 0.2f};
+  Label("OnTop", "on top", {0, 0});
+  const nlohmann::json texts = Boxes();
+  ASSERT_TRUE(Named(texts, "Behind") && Named(texts, "Beside") && Named(texts, "OnTop"));
+  EXPECT_EQ((*Named(texts, "Behind")).value("under", ""), "Card");
+  EXPECT_FALSE(Named(texts, "Beside")->contains("under")) << "a sliver or a faint glass leaves it readable";
+  EXPECT_FALSE(Named(texts, "OnTop")->contains("under")) << "drawn after the card";
+}
+
 TEST_F(TextBoxesTest, AHalfFadedLabelReportsItsAlpha) {
   GameObject* group = GameObject::Create("Group", canvasObject);
   group->AddComponent<RectTransform>();

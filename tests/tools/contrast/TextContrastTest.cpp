@@ -110,12 +110,15 @@ TEST(TextContrast, ArtInALabelColourIsTextOnlyToTheGuess) {
 }
 
 TEST(TextContrast, ALabelDrawnUnderAPanelIsCoveredNotFailed) {
-  Painter p(160, 60, "#e0c890");
+  Painter p(160, 100, "#e0c890");
   const TextBox box = p.Word(20, 18, "#fff8e6");
   p.Fill(10, 10, 140, 40, "#5d4037");  // the panel drawn after it
-  const std::vector<TextLine> lines = MeasureTextBoxes(p.image, {box, TextBox{0, 0, 0, 0, "not a colour"}});
-  ASSERT_EQ(lines.size(), 1u) << "a box without a colour is skipped";
+  TextBox under = p.Word(20, 60, "#fff8e6");
+  under.under = "Dimming";  // the game says a panel's dimming lies over it
+  const std::vector<TextLine> lines = MeasureTextBoxes(p.image, {box, TextBox{0, 0, 0, 0, "not a colour"}, under});
+  ASSERT_EQ(lines.size(), 2u) << "a box without a colour is skipped";
   EXPECT_TRUE(lines[0].covered);
+  EXPECT_TRUE(lines[1].covered) << "the game's word counts, whatever the pixels";
 }
 
 TEST(TextContrast, ARecordOfTextBoxesIsReadOnlyForItsOwnPicture) {
