@@ -27,6 +27,10 @@ bool ParseTextBoxes(const std::string& json, int width, int height, std::vector<
     if (!t.is_object()) continue;
     TextBox box{t.value("x", 0), t.value("y", 0), t.value("width", 0), t.value("height", 0),
                 t.value("color", std::string()), t.value("text", std::string()), t.value("under", std::string())};
+    if (const auto outline = t.find("outline"); outline != t.end() && outline->is_object()) {
+      box.outlineWidth = outline->value("width", 0.0f);
+      box.outlineColour = outline->value("color", std::string());
+    }
     if (box.width > 0 && box.height > 0) out.push_back(std::move(box));
   }
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace contrast {
 namespace {
@@ -20,6 +21,19 @@ constexpr float kMinShownShare = 0.02f;
 float Distance(const Rgb& a, const Rgb& b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
   return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// How far a pixel is from the mixes of a label's colour a with its outline's b that are at most
+// kSeamShare outline: such a pixel is the anti-aliased seam between the two, not the backdrop.
+// The outline itself, and what is nearly it, stays the backdrop it was drawn to be.
+constexpr float kSeamShare = 0.75f;
+float DistanceToSeam(const Rgb& p, const Rgb& a, const Rgb& b) {
+  const float dr = b.r - a.r, dg = b.g - a.g, db = b.b - a.b;
+  const float length = dr * dr + dg * dg + db * db;
+  const float t = length > 0 ? ((p.r - a.r) * dr + (p.g - a.g) * dg + (p.b - a.b) * db) / length : 0;
+  if (t > kSeamShare) return std::numeric_limits<float>::infinity();
+  const float along = std::max(t, 0.0f);
+  return Distance(p, {a.r + along * dr, a.g + along * dg, a.b + along * db});
 }
 
 struct Box {
@@ -95,7 +109,7 @@ std::vector<std::vector<Box>> Lines(std::vector<Box> glyphs) {
 // letters: the pixels within a few pixels of a stroke that are neither the text nor its
 // anti-aliased edge (an outline, when the label has one), at the quarter of them nearest the
 // text's brightness. False when the box holds too little of the text or of what is behind it.
-bool Measure(const Image& image, const Rgb& colour, TextLine& line) {
+bool Measure(const Image& image, const Rgb& colour, TextLine& line, const Rgb* outline = nullptr) {
   const int w = image.width, h = image.height;
   const int x0 = std::max(0, line.x), y0 = std::max(0, line.y);
   const int x1 = std::min(w - 1, line.x + line.width - 1), y1 = std::min(h - 1, line.y + line.height - 1);
@@ -118,7 +132,8 @@ bool Measure(const Image& image, const Rgb& colour, TextLine& line) {
   std::vector<float> background;
   for (int y = by0; y <= by1; ++y)
     for (int x = bx0; x <= bx1; ++x)
-      if (near[size_t(y - by0) * bw + (x - bx0)] && Distance(image.At(x, y), colour) > kHaloDistance)
+      if (near[size_t(y - by0) * bw + (x - bx0)] && Distance(image.At(x, y), colour) > kHaloDistance &&
+          !(outline && DistanceToSeam(image.At(x, y), colour, *outline) <= kTextDistance))
         background.push_back(Luminance(image.At(x, y)));
   if (background.size() < kMinBackgroundPixels || textPixels == 0) return false;
   textLuminance /= float(textPixels);
@@ -188,9 +203,11 @@ std::vector<TextLine> MeasureTextBoxes(const Image& image, const std::vector<Tex
     if (!ParseColour(box.colour, colour)) continue;
     TextLine line{box.x, box.y, box.width, box.height, box.colour};
     line.text = box.text;
+    Rgb outline;
+    const bool outlined = box.outlineWidth > 0 && ParseColour(box.outlineColour, outline);
     // Something drawn later lies over a label the game says is under a panel, or whose box
     // holds almost none of its colour.
-    const bool shown = box.under.empty() && Measure(image, colour, line) &&
+    const bool shown = box.under.empty() && Measure(image, colour, line, outlined ? &outline : nullptr) &&
                        line.textPixels >= std::max(kMinGlyphPixels, int(kMinShownShare * float(box.width * box.height)));
     line.covered = !shown;
     measured.push_back(line);

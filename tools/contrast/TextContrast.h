@@ -37,6 +37,8 @@ struct TextBox {
   std::string colour;
   std::string text;
   std::string under;  // what the game drew over the whole of it afterwards, if anything
+  float outlineWidth = 0;     // pixels; 0 without an outline
+  std::string outlineColour;  // "#rrggbb"
 };
 
 // The WCAG relative luminance of an sRGB colour and the ratio of two luminances (1 … 21).

@@ -85,6 +85,21 @@ TEST(TextContrast, ABoxIsMeasuredAgainstWhatLiesRightBehindItsLetters) {
   }
 }
 
+TEST(TextContrast, TheSeamBetweenALabelAndItsOwnOutlineIsNotItsBackdrop) {
+  // Cream letters on a thin plum outline over sand, with the one-pixel mix of cream and plum that
+  // smoothing leaves between them. Told the outline, the check sees the seam for what it is.
+  Painter p(160, 60, "#e0c890");
+  for (int i = 0; i < 5; ++i) p.Letter(20 + i * 20, 18, "#21142a", 2);
+  for (int i = 0; i < 5; ++i) p.Letter(20 + i * 20, 18, "#908588", 1);
+  TextBox box = p.Word(20, 18, "#fff8e6");
+  const float unaware = MeasureTextBoxes(p.image, {box})[0].contrast;
+  box.outlineWidth = 2;
+  box.outlineColour = "#21142a";
+  const float aware = MeasureTextBoxes(p.image, {box})[0].contrast;
+  EXPECT_LT(unaware, 4.5f);
+  EXPECT_GT(aware, 10.0f);
+}
+
 TEST(TextContrast, AStripOfBackdropWorseThanTheRestCountsAgainstTheText) {
   // White text on a dark plate that turns light under the letters' right half: the median of
   // what lies around the letters would pass, the quarter nearest the text's brightness does not.
@@ -147,6 +162,7 @@ TEST(TextContrast, ARecordOfTextBoxesIsReadOnlyForItsOwnPicture) {
   ASSERT_TRUE(ParseTextBoxes(cases[0].json, 160, 60, boxes, error));
   EXPECT_EQ(boxes[0].text, "Next");
   EXPECT_EQ(boxes[0].colour, "#ffffff");
+  EXPECT_EQ(boxes[0].outlineWidth, 0) << "no outline given";
   EXPECT_EQ(boxes[0].x + boxes[0].y + boxes[0].width + boxes[0].height, 1 + 2 + 30 + 20);
 }
 
