@@ -23,6 +23,7 @@ namespace {
 constexpr int kPhoneWidth = 2400, kPhoneHeight = 1080;
 constexpr float kPhoneDpi = 438.6f;
 constexpr float kMinTargetDp = 48, kMinGapDp = 8;
+constexpr const char* kHelpPanel = "Level/StoryPanel/HelpCanvas/HelpPanel";
 
 struct Target {
   std::string name;
@@ -59,6 +60,16 @@ class ComfortLayoutFlowTest : public FlowTest {
     engine.scenes().LoadSceneAsync(level);
     ASSERT_TRUE(WaitForScene(std::to_string(level)));
     RunFor(1);
+  }
+
+  // Brings the level's water to the hero and waits until the card it brings has grown in.
+  void WinHere() {
+    engine::GameObject* goal = engine::GameObject::FindWithTag("Water");
+    ASSERT_TRUE(goal);
+    goal->transform().SetPosition(PlayerControl::playerControl->transform().position() + glm::vec3(0, 1, 0));
+    Frames(3);
+    ASSERT_TRUE(PlayerControl::playerControl->isWin);
+    RunFor(4.5);
   }
 
   Target ScreenRectOf(const std::string& name, const engine::RectTransform& rt) {
@@ -124,6 +135,29 @@ TEST_F(ComfortLayoutFlowTest, EveryTouchTargetIsAtLeast48DpWith8DpBetweenAtTheDe
   PlayerControl::playerControl->Attack(1e6f);
   RunFor(4);
   ExpectComfortableTargets(TargetsUnder(Hud("LosePanel")), "lose card");
+}
+
+TEST_F(ComfortLayoutFlowTest, TheHelpCardTheWinCardAndTheSkinOfferHaveComfortableTargetsToo) {
+  EnterLevel();
+  TapAt(CentreOf(Hud("Help")));
+  RunFor(1.2);
+  ASSERT_TRUE(Shown(kHelpPanel));
+  ExpectComfortableTargets(TargetsUnder(kHelpPanel), "help card");
+  TapAt(CentreOf(std::string(kHelpPanel) + "/Page/Close"));
+  RunFor(1.2);
+  ASSERT_FALSE(Shown(kHelpPanel));
+
+  WinHere();
+  ASSERT_TRUE(Shown(Hud("WinPanel/Victory/Next")));
+  ExpectComfortableTargets(TargetsUnder(Hud("WinPanel")), "win card");
+}
+
+TEST_F(ComfortLayoutFlowTest, TheBonusLevelsSkinOfferHasComfortableTargets) {
+  EnterLevel(12);
+  WinHere();
+  RunFor(2);  // the decline grows in a few seconds after the offer
+  ASSERT_TRUE(Shown(Hud("GetPanel")));
+  ExpectComfortableTargets(TargetsUnder(Hud("GetPanel")), "skin offer");
 }
 
 TEST_F(ComfortLayoutFlowTest, TheLeftHandedLayoutMirrorsTheJoystickAndTheFightButtonsAndStillPlays) {
