@@ -96,6 +96,15 @@ class ComfortLayoutFlowTest : public FlowTest {
     }
     return out;
   }
+  // A card's buttons through a whole beat of the pulse that draws the eye to its main button: the
+  // button at its largest must still keep clear of its neighbours.
+  void ExpectComfortableWhilePulsing(const std::string& card, const std::string& where) {
+    for (int step = 0; step < 12; ++step) {
+      ExpectComfortableTargets(TargetsUnder(card), where + " at " + std::to_string(step * 0.2f).substr(0, 3) + " s");
+      if (HasFailure()) return;
+      RunFor(0.2);
+    }
+  }
   void ExpectComfortableTargets(const std::vector<Target>& targets, const std::string& where) {
     const float minSize = screen().DpToPixels(kMinTargetDp) - 0.5f, minGap = screen().DpToPixels(kMinGapDp) - 0.5f;
     EXPECT_FALSE(targets.empty()) << where;
@@ -134,7 +143,7 @@ TEST_F(ComfortLayoutFlowTest, EveryTouchTargetIsAtLeast48DpWith8DpBetweenAtTheDe
 
   PlayerControl::playerControl->Attack(1e6f);
   RunFor(4);
-  ExpectComfortableTargets(TargetsUnder(Hud("LosePanel")), "lose card");
+  ExpectComfortableWhilePulsing(Hud("LosePanel"), "lose card");
 }
 
 TEST_F(ComfortLayoutFlowTest, TheHelpCardTheWinCardAndTheSkinOfferHaveComfortableTargetsToo) {
@@ -149,7 +158,7 @@ TEST_F(ComfortLayoutFlowTest, TheHelpCardTheWinCardAndTheSkinOfferHaveComfortabl
 
   WinHere();
   ASSERT_TRUE(Shown(Hud("WinPanel/Victory/Next")));
-  ExpectComfortableTargets(TargetsUnder(Hud("WinPanel")), "win card");
+  ExpectComfortableWhilePulsing(Hud("WinPanel"), "win card");
 }
 
 TEST_F(ComfortLayoutFlowTest, TheBonusLevelsSkinOfferHasComfortableTargets) {
@@ -157,7 +166,7 @@ TEST_F(ComfortLayoutFlowTest, TheBonusLevelsSkinOfferHasComfortableTargets) {
   WinHere();
   RunFor(2);  // the decline grows in a few seconds after the offer
   ASSERT_TRUE(Shown(Hud("GetPanel")));
-  ExpectComfortableTargets(TargetsUnder(Hud("GetPanel")), "skin offer");
+  ExpectComfortableWhilePulsing(Hud("GetPanel"), "skin offer");
 }
 
 TEST_F(ComfortLayoutFlowTest, TheLeftHandedLayoutMirrorsTheJoystickAndTheFightButtonsAndStillPlays) {
