@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Measures the contrast of the text in every screenshot the README shows, with contrastcheck,
-# into docs/contrast-report.md.
+# into docs/contrast-report.md and the README's table. A screenshot taken with
+# PRICKLY_SCREENSHOT_TEXT=1 (scripts/readme-screenshots.sh sets it) has its text boxes beside it
+# (docs/screenshots/NAME.png.text.json) and exactly that text is measured; for one without, the
+# text is guessed from the label colours, and art in those colours counts too.
 #   scripts/contrast-report.sh [build folder, default build/debug]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +17,7 @@ mapfile -t shown < <(grep -o 'docs/screenshots/[^)*]*\.png' "$top/README.md" | a
   echo
   echo "\`contrastcheck --assets assets --markdown\` over every screenshot the README shows (minimum 4.5:1)."
   echo
-  (cd "$top" && "$build/contrastcheck" --assets assets --markdown "${shown[@]}" 2> "$work/under.txt") || true
+  (cd "$top" && "$build/contrastcheck" --assets assets --markdown "${shown[@]}" 2> "$work/under.txt") | tee "$work/table.md" || true
   if [ -s "$work/under.txt" ]; then
     echo
     echo "Lines under the minimum:"
@@ -24,4 +27,16 @@ mapfile -t shown < <(grep -o 'docs/screenshots/[^)*]*\.png' "$top/README.md" | a
     echo '```'
   fi
 } > "$top/docs/contrast-report.md"
-echo "docs/contrast-report.md"
+# The README's copy of the table: the one under its "| Screenshot | Text found by" header.
+python3 - "$top/README.md" "$work/table.md" <<'PY'
+import sys
+readme, table = sys.argv[1], open(sys.argv[2]).read().splitlines()
+lines = open(readme).read().split("\n")
+start = next(i for i, l in enumerate(lines) if l.startswith("| Screenshot |"))
+end = start
+while end < len(lines) and lines[end].startswith("|"):
+    end += 1
+lines[start:end] = table
+open(readme, "w").write("\n".join(lines))
+PY
+echo "docs/contrast-report.md, README.md"

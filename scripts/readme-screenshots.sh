@@ -5,6 +5,8 @@
 # --results also replays level 1 to its win and loss cards (slow in a debug build: the whole
 # level is drawn frame by frame).
 set -euo pipefail
+# Every shot also records where its text was drawn, for the contrast report.
+export PRICKLY_SCREENSHOT_TEXT=1
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build/debug}
 results=${2:-}
@@ -43,5 +45,31 @@ rm -f "$out"/level-map-later-*.png
 "${phone[@]}" "$build/level_shots" --fullscreen --shot play --left-handed --ui-scale 130 --margin-dp 16 \
   --dpi 438.6 --cutout 100,0,0,0 --draw-safe-area --out "$out/comfort-left-handed-130.png"
 "$top/scripts/sign-in-screenshots.sh" "$build" "$out" > /dev/null
+
+# The save notice and the load-error card, from a player who has reached level 3. The notice
+# needs a save the game cannot write (write-protected; as root, made immutable); the card a hub
+# scene that does not load, so the game runs from an installed-style copy of its data with that
+# scene broken.
+later() {
+  mkdir -p "$1"
+  sqlite3 "$1/save.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, text_value TEXT,
+    CHECK ((int_value IS NULL) <> (text_value IS NULL)));
+    INSERT INTO prefs VALUES ('Loading', 2, NULL), ('TotalLevel', 3, NULL), ('nowLevel', 3, NULL),
+    ('signNum', 1, NULL), ('signData', NULL, '2027-01-05T10:00:00');"
+}
+day=(--now 2027-01-05T10:00:00 --ad-config http://127.0.0.1:9 --at 3)
+later "$work/notice"
+chmod a-w "$work/notice/save.db" "$work/notice"
+if [ "$(id -u)" = 0 ]; then chattr +i "$work/notice/save.db" "$work/notice"; fi
+"${hd[@]}" "$build/prickly-roam" --save-dir "$work/notice" --language zh "${day[@]}" --screenshot "$out/save-notice-zh.png" 2> /dev/null || true
+if [ "$(id -u)" = 0 ]; then chattr -i "$work/notice" "$work/notice/save.db"; fi
+chmod u+w "$work/notice" "$work/notice/save.db"
+later "$work/broken"
+mkdir -p "$work/installed/bin" "$work/installed/share/prickly-roam"
+cp -r "$top/assets/." "$build/assets/." "$work/installed/share/prickly-roam/"
+echo '{ broken' > "$work/installed/share/prickly-roam/scenes/HomeOne.json"
+cp "$build/prickly-roam" "$work/installed/bin/"
+"${hd[@]}" "$work/installed/bin/prickly-roam" --save-dir "$work/broken" --language en "${day[@]}" \
+  --screenshot "$out/load-error-en.png" 2> /dev/null
 
 "$top/scripts/contrast-report.sh" "$build"

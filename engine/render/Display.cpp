@@ -8,12 +8,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Environment.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/TextBoxes.h"
 
 namespace engine {
 namespace {
@@ -233,7 +235,8 @@ void Display::Pace() {
 }
 
 bool Display::SaveScreenshot(const std::string& file, std::string& error) {
-  return engine::SaveScreenshot(Engine::current().Get<RenderSystem>().device(), file, error);
+  if (!engine::SaveScreenshot(Engine::current().Get<RenderSystem>().device(), file, error)) return false;
+  return Environment::Get(kTextBoxesVariable).empty() || WriteTextBoxes(file, error);
 }
 
 }  // namespace engine

@@ -91,22 +91,17 @@ glm::vec2 Text::preferredSize() {
   return {layout.widestLine, height};
 }
 
-void Text::Populate(UiMesh& mesh, float alpha) {
-  if (!EnsureLayout() || layout_.glyphs.empty()) return;
+std::vector<Text::Quad> Text::GlyphQuads(int& pixelSize, float& pixelsPerUnit) {
+  std::vector<Quad> quads;
+  if (!EnsureLayout() || layout_.glyphs.empty()) return quads;
   Font& f = *face();
   glm::mat4 m = transform().localToWorld();
   // Pixels per label unit on screen; glyphs are rasterised at the size they show.
-  float pixelsPerUnit = glm::length(glm::vec2(m[1]));
-  int pixelSize = int(std::lround(layout_.fontSize * pixelsPerUnit));
-  if (pixelSize < 1) return;
+  pixelsPerUnit = glm::length(glm::vec2(m[1]));
+  pixelSize = int(std::lround(layout_.fontSize * pixelsPerUnit));
+  if (pixelSize < 1) return quads;
   float k = pixelSize / layout_.fontSize;
   bool axisAligned = std::abs(m[0].y) < 1e-5f && std::abs(m[1].x) < 1e-5f && m[0].x > 0 && m[1].y > 0;
-  glm::u8vec4 c = ToBytes(EffectiveColor(alpha));
-  struct Quad {
-    const Texture* page;
-    glm::vec2 pos[4], uv[4];
-  };
-  std::vector<Quad> quads;
   quads.reserve(layout_.glyphs.size());
   for (const PlacedGlyph& pg : layout_.glyphs) {
     const Glyph& g = f.RasterGlyph(pg.character, pixelSize);
@@ -125,6 +120,27 @@ void Text::Populate(UiMesh& mesh, float alpha) {
     }
     quads.push_back(q);
   }
+  return quads;
+}
+
+std::optional<Rect> Text::InkBounds(float& outlinePixels) {
+  int pixelSize = 0;
+  float pixelsPerUnit = 0;
+  const std::vector<Quad> quads = GlyphQuads(pixelSize, pixelsPerUnit);
+  if (quads.empty()) return std::nullopt;
+  glm::vec2 lo = quads.front().pos[0], hi = lo;
+  for (const Quad& q : quads)
+    for (const glm::vec2& p : q.pos) lo = glm::min(lo, p), hi = glm::max(hi, p);
+  outlinePixels = OutlinePixels(pixelSize, pixelsPerUnit);
+  return Rect{lo, hi - lo};
+}
+
+void Text::Populate(UiMesh& mesh, float alpha) {
+  int pixelSize = 0;
+  float pixelsPerUnit = 0;
+  const std::vector<Quad> quads = GlyphQuads(pixelSize, pixelsPerUnit);
+  if (quads.empty()) return;
+  glm::u8vec4 c = ToBytes(EffectiveColor(alpha));
   // The outline: every glyph again in the outline colour, moved round a circle, under the text.
   if (const float width = OutlinePixels(pixelSize, pixelsPerUnit); width > 0) {
     glm::vec4 outline = outlineColor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace contrast {
 namespace {
@@ -14,10 +15,25 @@ constexpr float kHaloDistance = 90;
 constexpr int kMinGlyphHeight = 9, kMaxGlyphHeight = 140, kMinGlyphPixels = 10;
 constexpr int kMinGlyphsInALine = 4;
 constexpr size_t kMinBackgroundPixels = 24;
+// Of a label's box, at least this share is the text's own colour where the label shows.
+constexpr float kMinShownShare = 0.02f;
 
 float Distance(const Rgb& a, const Rgb& b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
   return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
+// How far a pixel is from the mixes of a label's colour a with its outline's b that are at most
+// kSeamShare outline: such a pixel is the anti-aliased seam between the two, not the backdrop.
+// The outline itself, and what is nearly it, stays the backdrop it was drawn to be.
+constexpr float kSeamShare = 0.75f;
+float DistanceToSeam(const Rgb& p, const Rgb& a, const Rgb& b) {
+  const float dr = b.r - a.r, dg = b.g - a.g, db = b.b - a.b;
+  const float length = dr * dr + dg * dg + db * db;
+  const float t = length > 0 ? ((p.r - a.r) * dr + (p.g - a.g) * dg + (p.b - a.b) * db) / length : 0;
+  if (t > kSeamShare) return std::numeric_limits<float>::infinity();
+  const float along = std::max(t, 0.0f);
+  return Distance(p, {a.r + along * dr, a.g + along * dg, a.b + along * db});
 }
 
 struct Box {
@@ -89,6 +105,45 @@ std::vector<std::vector<Box>> Lines(std::vector<Box> glyphs) {
   return lines;
 }
 
+// The contrast of the text of `line`'s colour inside its box against what lies right behind its
+// letters: the pixels within a few pixels of a stroke that are neither the text nor its
+// anti-aliased edge (an outline, when the label has one), at the quarter of them nearest the
+// text's brightness. False when the box holds too little of the text or of what is behind it.
+bool Measure(const Image& image, const Rgb& colour, TextLine& line, const Rgb* outline = nullptr) {
+  const int w = image.width, h = image.height;
+  const int x0 = std::max(0, line.x), y0 = std::max(0, line.y);
+  const int x1 = std::min(w - 1, line.x + line.width - 1), y1 = std::min(h - 1, line.y + line.height - 1);
+  if (x1 < x0 || y1 < y0) return false;
+  const int reach = std::max(2, (y1 - y0 + 1) / 14);
+  const int bx0 = std::max(0, x0 - reach), by0 = std::max(0, y0 - reach);
+  const int bx1 = std::min(w - 1, x1 + reach), by1 = std::min(h - 1, y1 + reach);
+  const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
+  std::vector<unsigned char> near(size_t(bw) * bh, 0);
+  float textLuminance = 0;
+  int textPixels = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if (Distance(image.At(x, y), colour) > kTextDistance) continue;
+      textLuminance += Luminance(image.At(x, y)), ++textPixels;
+      for (int ny = std::max(by0, y - reach); ny <= std::min(by1, y + reach); ++ny)
+        for (int nx = std::max(bx0, x - reach); nx <= std::min(bx1, x + reach); ++nx) near[size_t(ny - by0) * bw + (nx - bx0)] = 1;
+    }
+  line.textPixels = textPixels;
+  std::vector<float> background;
+  for (int y = by0; y <= by1; ++y)
+    for (int x = bx0; x <= bx1; ++x)
+      if (near[size_t(y - by0) * bw + (x - bx0)] && Distance(image.At(x, y), colour) > kHaloDistance &&
+          !(outline && DistanceToSeam(image.At(x, y), colour, *outline) <= kTextDistance))
+        background.push_back(Luminance(image.At(x, y)));
+  if (background.size() < kMinBackgroundPixels || textPixels == 0) return false;
+  textLuminance /= float(textPixels);
+  std::sort(background.begin(), background.end());
+  const bool lightText = textLuminance > background[background.size() / 2];
+  const float worst = lightText ? background[background.size() * 3 / 4] : background[background.size() / 4];
+  line.contrast = ContrastRatio(textLuminance, worst);
+  return true;
+}
+
 }  // namespace
 
 Rgb Image::At(int x, int y) const {
@@ -134,37 +189,30 @@ std::vector<TextLine> FindTextLines(const Image& image, const std::vector<std::s
     for (const std::vector<Box>& line : Lines(glyphs)) {
       Box all = line.front();
       for (const Box& b : line) all.x0 = std::min(all.x0, b.x0), all.x1 = std::max(all.x1, b.x1), all.y0 = std::min(all.y0, b.y0), all.y1 = std::max(all.y1, b.y1);
-      // What lies right behind the letters: the pixels within a few pixels of a stroke that are
-      // neither the text nor its anti-aliased edge (an outline, when the label has one).
-      const int reach = std::max(2, all.height() / 14);
-      const int bx0 = std::max(0, all.x0 - reach), by0 = std::max(0, all.y0 - reach);
-      const int bx1 = std::min(w - 1, all.x1 + reach), by1 = std::min(h - 1, all.y1 + reach);
-      const int bw = bx1 - bx0 + 1, bh = by1 - by0 + 1;
-      std::vector<unsigned char> near(size_t(bw) * bh, 0);
-      std::vector<float> background;
-      float textLuminance = 0;
-      int textPixels = 0;
-      for (int y = all.y0; y <= all.y1; ++y)
-        for (int x = all.x0; x <= all.x1; ++x) {
-          if (!mask[size_t(y) * w + x]) continue;
-          textLuminance += Luminance(image.At(x, y)), ++textPixels;
-          for (int ny = std::max(by0, y - reach); ny <= std::min(by1, y + reach); ++ny)
-            for (int nx = std::max(bx0, x - reach); nx <= std::min(bx1, x + reach); ++nx) near[size_t(ny - by0) * bw + (nx - bx0)] = 1;
-        }
-      for (int y = by0; y <= by1; ++y)
-        for (int x = bx0; x <= bx1; ++x)
-          if (near[size_t(y - by0) * bw + (x - bx0)] && Distance(image.At(x, y), colour) > kHaloDistance)
-            background.push_back(Luminance(image.At(x, y)));
-      if (background.size() < kMinBackgroundPixels || textPixels == 0) continue;
-      textLuminance /= float(textPixels);
-      std::sort(background.begin(), background.end());
-      // The quarter of the background nearest the text's own brightness.
-      const bool lightText = textLuminance > background[background.size() / 2];
-      const float worst = lightText ? background[background.size() * 3 / 4] : background[background.size() / 4];
-      found.push_back({all.x0, all.y0, all.width(), all.height(), name, ContrastRatio(textLuminance, worst)});
+      TextLine measured{all.x0, all.y0, all.width(), all.height(), name};
+      if (Measure(image, colour, measured)) found.push_back(measured);
     }
   }
   return found;
+}
+
+std::vector<TextLine> MeasureTextBoxes(const Image& image, const std::vector<TextBox>& boxes) {
+  std::vector<TextLine> measured;
+  for (const TextBox& box : boxes) {
+    Rgb colour;
+    if (!ParseColour(box.colour, colour)) continue;
+    TextLine line{box.x, box.y, box.width, box.height, box.colour};
+    line.text = box.text;
+    Rgb outline;
+    const bool outlined = box.outlineWidth > 0 && ParseColour(box.outlineColour, outline);
+    // Something drawn later lies over a label the game says is under a panel, or whose box
+    // holds almost none of its colour.
+    const bool shown = box.under.empty() && Measure(image, colour, line, outlined ? &outline : nullptr) &&
+                       line.textPixels >= std::max(kMinGlyphPixels, int(kMinShownShare * float(box.width * box.height)));
+    line.covered = !shown;
+    measured.push_back(line);
+  }
+  return measured;
 }
 
 }  // namespace contrast

@@ -1,8 +1,12 @@
 // contrastcheck: the contrast of the text in screenshots.
 //   contrastcheck [--min 4.5] [--colour #rrggbb ...] [--assets DIR] [--markdown] FILE.png ...
-// The label colours come from --colour, or from the Text and ShrinkText colours of every scene
-// and prefab under --assets. Prints one line per screenshot (and every line of text under the
-// minimum); exits 1 when any text falls under it, 2 on a file it cannot read.
+// A screenshot taken with PRICKLY_SCREENSHOT_TEXT set has `FILE.png.text.json` beside it, the
+// boxes where the game drew its text, and exactly those are measured. For a screenshot without
+// one the text is guessed from the label colours, which come from --colour or from the Text and
+// ShrinkText colours of every scene and prefab under --assets (art in those colours counts as
+// text then). Prints one line per screenshot (and every line of text under the minimum); exits 1
+// when any text falls under it, 2 on a file it cannot read.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +15,7 @@
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
-#include "TextContrast.h"
+#include "Screenshot.h"
 #include "engine/base/ArgumentList.h"
 
 namespace {
@@ -56,19 +57,20 @@ int main(int argc, char** argv) {
   for (const std::string& assets : args.values("--assets")) colourSet.merge(ColoursUnder(assets));
   const std::vector<std::string>& files = args.positional();
   const std::vector<std::string> colours(colourSet.begin(), colourSet.end());
-  if (markdown) std::printf("| Screenshot | Lines of text | Lowest contrast | Under %.1f:1 |\n|---|---|---|---|\n", minimum);
+  if (markdown)
+    std::printf("| Screenshot | Text found by | Lines of text | Lowest contrast | Under %.1f:1 |\n|---|---|---|---|---|\n", minimum);
   int status = 0;
   for (const std::string& file : files) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 3);
-    if (!pixels) {
-      std::fprintf(stderr, "contrastcheck: cannot read %s\n", file.c_str());
+    contrast::Screenshot shot;
+    std::string error;
+    if (!shot.Load(file, error)) {
+      std::fprintf(stderr, "contrastcheck: %s\n", error.c_str());
       status = 2;
       continue;
     }
-    contrast::Image image{w, h, std::vector<unsigned char>(pixels, pixels + size_t(w) * h * 3)};
-    stbi_image_free(pixels);
-    const std::vector<contrast::TextLine> lines = contrast::FindTextLines(image, colours);
+    std::vector<contrast::TextLine> lines = shot.Lines(colours);
+    const size_t covered = size_t(std::count_if(lines.begin(), lines.end(), [](const auto& l) { return l.covered; }));
+    std::erase_if(lines, [](const contrast::TextLine& l) { return l.covered; });
     float lowest = 21;
     std::vector<const contrast::TextLine*> under;
     for (const contrast::TextLine& line : lines) {
@@ -76,14 +78,19 @@ int main(int argc, char** argv) {
       if (line.contrast < minimum) under.push_back(&line);
     }
     const std::string name = std::filesystem::path(file).filename().string();
+    const char* foundBy = shot.hasTextBoxes ? "the game's text boxes" : "label colours (a guess)";
     if (markdown) {
-      std::printf("| %s | %zu | %s | %zu |\n", name.c_str(), lines.size(),
+      std::printf("| %s | %s | %zu | %s | %zu |\n", name.c_str(), foundBy, lines.size(),
                   lines.empty() ? "no text" : (std::to_string(lowest).substr(0, 4) + ":1").c_str(), under.size());
     } else {
-      std::printf("%s: %zu lines of text, lowest contrast %.2f:1\n", name.c_str(), lines.size(), lines.empty() ? 0.0f : lowest);
+      std::printf("%s: %zu lines of text by %s, lowest contrast %.2f:1", name.c_str(), lines.size(), foundBy,
+                  lines.empty() ? 0.0f : lowest);
+      if (covered) std::printf(" (%zu more drawn under something else)", covered);
+      std::printf("\n");
     }
     for (const contrast::TextLine* line : under) {
-      std::fprintf(markdown ? stderr : stdout, "  %s: %s text at %d,%d (%d x %d): %.2f:1\n", name.c_str(),
+      const std::string quoted = line->text.empty() ? "" : "\"" + line->text + "\" ";
+      std::fprintf(markdown ? stderr : stdout, "  %s: %s%s text at %d,%d (%d x %d): %.2f:1\n", name.c_str(), quoted.c_str(),
                    line->colour.c_str(), line->x, line->y, line->width, line->height, line->contrast);
       if (status == 0) status = 1;
     }

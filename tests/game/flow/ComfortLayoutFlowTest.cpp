@@ -18,6 +18,8 @@
 namespace game::testing {
 namespace {
 
+constexpr const char* kHelpPanel = "Level/StoryPanel/HelpCanvas/HelpPanel";
+
 class ComfortLayoutFlowTest : public OnAPhone<FlowTest> {
  protected:
   void EnterLevel(int level = 3) {
@@ -29,6 +31,16 @@ class ComfortLayoutFlowTest : public OnAPhone<FlowTest> {
     engine.scenes().LoadSceneAsync(level);
     ASSERT_TRUE(WaitForScene(std::to_string(level)));
     RunFor(1);
+  }
+
+  // Brings the level's water to the hero and waits until the card it brings has grown in.
+  void WinHere() {
+    engine::GameObject* goal = engine::GameObject::FindWithTag("Water");
+    ASSERT_TRUE(goal);
+    goal->transform().SetPosition(PlayerControl::playerControl->transform().position() + glm::vec3(0, 1, 0));
+    Frames(3);
+    ASSERT_TRUE(PlayerControl::playerControl->isWin);
+    RunFor(4.5);
   }
 
   // The controls a finger can press under `path` now, leaving out the panels named in `except`.
@@ -47,6 +59,15 @@ class ComfortLayoutFlowTest : public OnAPhone<FlowTest> {
       if (auto* rt = object.GetComponent<engine::RectTransform>()) out.push_back(ScreenRectOf(object.name, *rt));
     }
     return out;
+  }
+  // A card's buttons through a whole beat of the pulse that draws the eye to its main button: the
+  // button at its largest must still keep clear of its neighbours.
+  void ExpectComfortableWhilePulsing(const std::string& card, const std::string& where) {
+    for (int step = 0; step < 12; ++step) {
+      ExpectComfortableTargets(TargetsUnder(card), where + " at " + std::to_string(step * 0.2f).substr(0, 3) + " s");
+      if (HasFailure()) return;
+      RunFor(0.2);
+    }
   }
   void ExpectComfortableTargets(const std::vector<Target>& targets, const std::string& where) {
     testing::ExpectComfortableTargets(screen(), targets, where);
@@ -78,7 +99,30 @@ TEST_F(ComfortLayoutFlowTest, EveryTouchTargetIsAtLeast48DpWith8DpBetweenAtTheDe
 
   PlayerControl::playerControl->Attack(1e6f);
   RunFor(4);
-  ExpectComfortableTargets(TargetsUnder(Hud("LosePanel")), "lose card");
+  ExpectComfortableWhilePulsing(Hud("LosePanel"), "lose card");
+}
+
+TEST_F(ComfortLayoutFlowTest, TheHelpCardTheWinCardAndTheSkinOfferHaveComfortableTargetsToo) {
+  EnterLevel();
+  TapAt(CentreOf(Hud("Help")));
+  RunFor(1.2);
+  ASSERT_TRUE(Shown(kHelpPanel));
+  ExpectComfortableTargets(TargetsUnder(kHelpPanel), "help card");
+  TapAt(CentreOf(std::string(kHelpPanel) + "/Page/Close"));
+  RunFor(1.2);
+  ASSERT_FALSE(Shown(kHelpPanel));
+
+  WinHere();
+  ASSERT_TRUE(Shown(Hud("WinPanel/Victory/Next")));
+  ExpectComfortableWhilePulsing(Hud("WinPanel"), "win card");
+}
+
+TEST_F(ComfortLayoutFlowTest, TheBonusLevelsSkinOfferHasComfortableTargets) {
+  EnterLevel(12);
+  WinHere();
+  RunFor(2);  // the decline grows in a few seconds after the offer
+  ASSERT_TRUE(Shown(Hud("GetPanel")));
+  ExpectComfortableWhilePulsing(Hud("GetPanel"), "skin offer");
 }
 
 TEST_F(ComfortLayoutFlowTest, TheLeftHandedLayoutMirrorsTheJoystickAndTheFightButtonsAndStillPlays) {

@@ -9,7 +9,9 @@
 #include "FlowTest.h"
 #include "engine/data/Prefab.h"
 #include "engine/scene/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ads/GoogleAdManager.h"
 #include "game/level/EnemyBloodControl.h"
@@ -206,6 +208,27 @@ TEST_F(ShippedLevelFlowTest, AHeartThatHealsShowsTheHealEffectNotTheHitStar) {
   Frames(1);
   EXPECT_TRUE(hero().gameObject().FindChild("heal(Clone)")) << "the green heal effect rises from the hero";
   EXPECT_FALSE(hero().gameObject().FindChild("hit(Clone)"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The win card's stars
+
+TEST_F(ShippedLevelFlowTest, AStarStillToEarnDiffersFromAnEarnedOneInShapeNotOnlyInColour) {
+  Enter(3, 2);
+  // The middle of each picture: solid in an earned star, open in one still to earn, whose rim
+  // alone shows where the star would go.
+  auto alphaAtMiddle = [&](const std::string& path) {
+    const engine::Texture* texture = ComponentAt<engine::Image>(Hud(path))->spriteTexture();
+    EXPECT_TRUE(texture) << path;
+    if (!texture) return -1;
+    const int x = texture->width() / 2, y = texture->height() / 2;
+    return int(texture->pixels()[(size_t(y) * texture->width() + x) * 4 + 3]);
+  };
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(alphaAtMiddle("WinPanel/Victory/Stars/Star" + n), 255) << "star " << n;
+    EXPECT_EQ(alphaAtMiddle("WinPanel/Victory/EmptyStars/Empty" + n), 0) << "slot " << n;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

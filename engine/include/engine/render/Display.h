@@ -37,6 +37,8 @@ class Display {
   double lastWorkSeconds() const { return lastWorkSeconds_; }
   // Draws nothing and waits out the frame's time, for a frame the main loop left undrawn.
   void WaitForNextFrame();
+  // Writes the last frame to a PNG (and, with PRICKLY_SCREENSHOT_TEXT set, where its text was
+  // drawn to `<file>.text.json`, see ui/TextBoxes.h).
   bool SaveScreenshot(const std::string& file, std::string& error);
 
  private:

@@ -5,7 +5,9 @@
 // when none does). A label with a localizationKey shows that key's text in the current language
 // instead of `text`.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/res/ResourceSlot.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +16,7 @@
 namespace engine {
 
 class Font;
+class Texture;
 
 class Text : public Graphic {
  public:
@@ -54,6 +57,9 @@ class Text : public Graphic {
   int resolvedFontSize();
   // The width and height the whole text needs at the current font size, unwrapped.
   glm::vec2 preferredSize();
+  // The screen rectangle (pixels from the bottom left) of the glyphs it draws, outline left out,
+  // and the outline's width in pixels; none when it draws no glyph.
+  std::optional<Rect> InkBounds(float& outlinePixels);
 
  protected:
   // Chooses the font size and lays the text out (best fit or the fixed size).
@@ -71,8 +77,14 @@ class Text : public Graphic {
     std::string font;
     bool operator==(const Key&) const = default;
   };
+  struct Quad {
+    const Texture* page;
+    glm::vec2 pos[4], uv[4];
+  };
   Font* face();
   bool EnsureLayout();
+  // Each glyph's quad in screen pixels, and the pixel size they are rasterised at.
+  std::vector<Quad> GlyphQuads(int& pixelSize, float& pixelsPerUnit);
 
   ResourceSlot<Font> face_;
   std::string localized_;
