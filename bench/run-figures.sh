@@ -34,6 +34,8 @@ echo "size_binary_kb=$(kib "$prefix/bin")"
 echo "size_data_kb=$(kib "$prefix/share/prickly-roam")"
 echo "size_level_scenes_kb=$(kib "$prefix/share/prickly-roam/scenes")"
 echo "size_kb=$(kib "$prefix")"
+# The goal is in bytes (8 MB = 8,000,000), so the total is printed in bytes too.
+echo "size_bytes=$(du -sb --apparent-size "$prefix" | cut -f1)"
 echo "# the installed game from another folder"
 (cd / && "$prefix/bin/prickly-roam" --headless --autoplay 2 --save-dir "$prefix/save" 2>/dev/null | head -1)
 rm -rf "$prefix"

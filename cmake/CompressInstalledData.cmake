@@ -1,8 +1,9 @@
 # Run by cmake --install. Scenes, prefabs, texts, models and fonts are kept gzip-compressed as
 # "<name>.gz", which the game reads in their place (JSON and glTF binaries shrink to a tenth to a
 # quarter). Pictures become palette pictures where pngquant (when installed) finds the palette
-# version indistinguishable (quality 99 of 100 or better: a few levels off at most, mostly one),
-# then optipng (when installed) recompresses every picture losslessly.
+# version looks the same (quality 96 of 100 or better: the shaded faces, skins, cards and glows
+# keep their look side by side at 1:1, and take a third of the bytes), then optipng (when
+# installed) recompresses every picture losslessly.
 file(GLOB_RECURSE compressible "${DATA_DIR}/*.json" "${DATA_DIR}/*.glb" "${DATA_DIR}/*.gltf" "${DATA_DIR}/*.otf")
 foreach(file ${compressible})
   execute_process(COMMAND gzip -9 -n -f "${file}" RESULT_VARIABLE failed)
@@ -13,10 +14,18 @@ endforeach()
 
 find_program(PNGQUANT pngquant)
 file(GLOB_RECURSE pictures "${DATA_DIR}/*.png")
+# The loading screen's wide sky and sun glow show the palette's dither as grain over the whole
+# screen, so that picture keeps all its colours.
+set(full_colour_pictures Sprites/loading_bg.png)
 if(PNGQUANT AND pictures)
   foreach(picture ${pictures})
+    file(RELATIVE_PATH name "${DATA_DIR}" "${picture}")
+    list(FIND full_colour_pictures "${name}" kept)
+    if(NOT kept EQUAL -1)
+      continue()
+    endif()
     # Exit status 98/99: the palette version would be larger or not good enough; the picture stays.
-    execute_process(COMMAND ${PNGQUANT} --quality=99-100 --speed 1 --skip-if-larger --force
+    execute_process(COMMAND ${PNGQUANT} --quality=96-100 --speed 1 --skip-if-larger --force
                             --output "${picture}" "${picture}" RESULT_VARIABLE status)
     if(NOT status EQUAL 0 AND NOT status EQUAL 98 AND NOT status EQUAL 99)
       message(FATAL_ERROR "pngquant failed on ${picture}")

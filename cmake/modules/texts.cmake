@@ -59,12 +59,17 @@ add_custom_command(
   COMMENT "Collecting the characters of the game's texts"
   VERBATIM)
 
+# The engine draws text glyph by glyph from the character map, left to right, with no shaping:
+# the layout tables (and the alternate glyphs their closure would pull in, 400 of them: vertical
+# and regional forms) and the vertical metrics are never read, so they are left out. Flattening
+# the CFF subroutines draws the same outlines and compresses better once installed.
 function(texts_subset_font source output)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TEXTS_FONT_DIR}
     COMMAND ${PRICKLY_FONT_PYTHON} -m fontTools.subset ${source}
       --font-number=${PRICKLY_CJK_FONT_FACE} --unicodes-file=${TEXTS_UNICODES}
+      --layout-features= --drop-tables+=vhea,vmtx,VORG --desubroutinize
       --output-file=${output}
     DEPENDS ${source} ${TEXTS_UNICODES}
     COMMENT "Subsetting ${source} to the game's characters"
