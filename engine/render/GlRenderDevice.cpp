@@ -82,7 +82,7 @@ void ApplyBlend(BlendMode blend) {
 }  // namespace
 
 struct GlRenderDevice::State {
-  Program mesh, flatMesh, quad, ui, upscale;
+  Program mesh, flatMesh, flatFoggedMesh, quad, ui, upscale;
   GLuint emptyVao = 0;
   std::string error;
   int width = 1, height = 1;
@@ -110,6 +110,7 @@ GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   std::string header = isEs ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   s_->mesh.Build(header, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
   s_->flatMesh.Build(header, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
+  s_->flatFoggedMesh.Build(header + "#define FOG 1\n", glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
   s_->upscale.Build(header, glsl::kUpscaleVertex, glsl::kUpscaleFragment, s_->error);
   glGenVertexArrays(1, &s_->emptyVao);
   s_->quad.Build(header, glsl::kQuadVertex, glsl::kQuadFragment, s_->error);
@@ -133,7 +134,7 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteVertexArrays(1, &s_->streamVao);
   glDeleteBuffers(1, &s_->streamVbo);
   glDeleteBuffers(1, &s_->streamIbo);
-  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
+  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->flatFoggedMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
   glDeleteVertexArrays(1, &s_->emptyVao);
   s_->FreeSceneTarget();
 }
@@ -287,8 +288,9 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   if (count == 0 || mesh.indices.empty()) return;
   const SceneLighting& l = s_->lighting;
   const bool flat = material.blend == BlendMode::Opaque && !material.doubleSided && !material.texture &&
-                    effects.rimStrength == 0.0f && !(l.fogEnd > l.fogStart) && mesh.facesAreUniform();
-  Program& p = flat ? s_->flatMesh : s_->mesh;
+                    effects.rimStrength == 0.0f && mesh.facesAreUniform();
+  const bool fog = effects.reachesFog && l.fogEnd > l.fogStart;
+  Program& p = !flat ? s_->mesh : fog ? s_->flatFoggedMesh : s_->flatMesh;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, &l.viewProjection[0][0]);
   glUniform3fv(p.U("uToLight"), 1, &l.toLight[0]);
@@ -297,11 +299,13 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   glUniform3fv(p.U("uAmbientGround"), 1, &l.ambientGround[0]);
   glUniform4fv(p.U("uBaseColor"), 1, &material.baseColor[0]);
   glUniform3fv(p.U("uEmissive"), 1, &material.emissive[0]);
-  if (!flat) {
+  if (!flat || fog) {
     glUniform3fv(p.U("uFogColor"), 1, &l.fogColor[0]);
     glUniform1f(p.U("uFogStart"), l.fogStart);
-    glUniform1f(p.U("uFogEnd"), l.fogEnd);
+    glUniform1f(p.U("uFogEnd"), fog ? l.fogEnd : l.fogStart);
     glUniform3fv(p.U("uCameraPosition"), 1, &l.cameraPosition[0]);
+  }
+  if (!flat) {
     glUniform1f(p.U("uRimStrength"), effects.rimStrength);
     glUniform1f(p.U("uRimPower"), effects.rimPower);
     glUniform1f(p.U("uHasTexture"), material.texture ? 1.0f : 0.0f);
@@ -312,7 +316,7 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   ApplyBlend(material.blend);
   if (material.doubleSided) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
-  GpuMesh& g = s_->MeshFor(mesh);
+  GpuMesh& g = s_->MeshFor(flat ? mesh.flatWelded() : mesh);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s_->instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), instances, GL_STREAM_DRAW);
