@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -79,6 +80,10 @@ void ApplyBlend(BlendMode blend) {
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// Measured on the garden, desert and factory levels with two rendering threads: far fewer
+// hand-overs leave the threads idle for most of the frame, far more cost their own set-up.
+constexpr size_t kSoftwareFlushTriangles = 15000;
+
 }  // namespace
 
 struct GlRenderDevice::State {
@@ -95,6 +100,14 @@ struct GlRenderDevice::State {
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
   int sceneWidth = 0, sceneHeight = 0;
   bool drawingScene = false;  // the 3D passes go to sceneFbo, not yet scaled to the screen
+  // Mesa's software renderer sorts the whole frame into screen tiles on this thread and only
+  // starts its rendering threads on the tiles at a flush (the buffer swap, unless told sooner),
+  // so the two run one after the other. Handing over every so many triangles lets them shade
+  // the first part of the frame while this thread sorts the rest. A tiling GPU would instead
+  // store and reload its tiles at each flush, so this is only done in software (0: never).
+  size_t flushEveryTriangles = 0;
+  size_t trianglesSinceFlush = 0;
+  void CountTowardsFlush(size_t triangles);
 
   void FreeSceneTarget();
   void BindSceneTarget(int w, int h);
@@ -121,6 +134,8 @@ GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   glGenBuffers(1, &s_->streamIbo);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer && std::strstr(renderer, "llvmpipe")) s_->flushEveryTriangles = kSoftwareFlushTriangles;
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -222,6 +237,7 @@ void GlRenderDevice::BeginFrame(int width, int height, float sceneScale) {
   s_->width = width;
   s_->height = height;
   s_->drawingScene = false;
+  s_->trianglesSinceFlush = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   const int sceneWidth = std::max(1, int(std::lround(width * sceneScale)));
@@ -321,6 +337,15 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   glBindBuffer(GL_ARRAY_BUFFER, s_->instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), instances, GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  s_->CountTowardsFlush(size_t(g.indexCount / 3) * count);
+}
+
+void GlRenderDevice::State::CountTowardsFlush(size_t triangles) {
+  if (flushEveryTriangles == 0) return;
+  trianglesSinceFlush += triangles;
+  if (trianglesSinceFlush < flushEveryTriangles) return;
+  glFlush();
+  trianglesSinceFlush = 0;
 }
 
 void GlRenderDevice::State::Stream(const void* vertices, size_t vertexBytes, const std::uint32_t* indices,
