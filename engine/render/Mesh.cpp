@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/FlatFaceWeld.h"
+#include "engine/render/HiddenFaces.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ const std::vector<MeshDetailLevel>& Mesh::detailLevels() const {
 
 Mesh& Mesh::flatWelded() const {
   if (weldVersion_ != version_ || !flatWelded_) {
-    flatWelded_ = WeldFlatFaces(*this);
+    flatWelded_ = WeldFlatFaces(*WithoutHiddenFaces(*this));
     weldVersion_ = version_;
   }
   return *flatWelded_;

@@ -241,7 +241,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
                       instances.size());
     ++stats_.drawCalls;
     stats_.meshInstances += instances.size();
-    stats_.triangles += key.mesh->indices.size() / 3 * instances.size();
+    // The device may draw a lighter copy (see Mesh::flatWelded); count what it draws.
+    const Mesh* welded = key.mesh->flatWeldedIfMade();
+    stats_.triangles += (welded ? welded : key.mesh)->indices.size() / 3 * instances.size();
   }
 
   std::vector<QuadVertex> quads;
