@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -79,10 +80,14 @@ void ApplyBlend(BlendMode blend) {
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// Measured on the garden, desert and factory levels with two rendering threads: far fewer
+// hand-overs leave the threads idle for most of the frame, far more cost their own set-up.
+constexpr size_t kSoftwareFlushTriangles = 15000;
+
 }  // namespace
 
 struct GlRenderDevice::State {
-  Program mesh, flatMesh, quad, ui, upscale;
+  Program mesh, flatMesh, flatFoggedMesh, quad, ui, upscale;
   GLuint emptyVao = 0;
   std::string error;
   int width = 1, height = 1;
@@ -95,6 +100,14 @@ struct GlRenderDevice::State {
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
   int sceneWidth = 0, sceneHeight = 0;
   bool drawingScene = false;  // the 3D passes go to sceneFbo, not yet scaled to the screen
+  // Mesa's software renderer sorts the whole frame into screen tiles on this thread and only
+  // starts its rendering threads on the tiles at a flush (the buffer swap, unless told sooner),
+  // so the two run one after the other. Handing over every so many triangles lets them shade
+  // the first part of the frame while this thread sorts the rest. A tiling GPU would instead
+  // store and reload its tiles at each flush, so this is only done in software (0: never).
+  size_t flushEveryTriangles = 0;
+  size_t trianglesSinceFlush = 0;
+  void CountTowardsFlush(size_t triangles);
 
   void FreeSceneTarget();
   void BindSceneTarget(int w, int h);
@@ -110,6 +123,7 @@ GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   std::string header = isEs ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
   s_->mesh.Build(header, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
   s_->flatMesh.Build(header, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
+  s_->flatFoggedMesh.Build(header + "#define FOG 1\n", glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
   s_->upscale.Build(header, glsl::kUpscaleVertex, glsl::kUpscaleFragment, s_->error);
   glGenVertexArrays(1, &s_->emptyVao);
   s_->quad.Build(header, glsl::kQuadVertex, glsl::kQuadFragment, s_->error);
@@ -120,6 +134,8 @@ GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   glGenBuffers(1, &s_->streamIbo);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer && std::strstr(renderer, "llvmpipe")) s_->flushEveryTriangles = kSoftwareFlushTriangles;
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -133,7 +149,7 @@ GlRenderDevice::~GlRenderDevice() {
   glDeleteVertexArrays(1, &s_->streamVao);
   glDeleteBuffers(1, &s_->streamVbo);
   glDeleteBuffers(1, &s_->streamIbo);
-  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
+  for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->flatFoggedMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
   glDeleteVertexArrays(1, &s_->emptyVao);
   s_->FreeSceneTarget();
 }
@@ -221,6 +237,7 @@ void GlRenderDevice::BeginFrame(int width, int height, float sceneScale) {
   s_->width = width;
   s_->height = height;
   s_->drawingScene = false;
+  s_->trianglesSinceFlush = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   const int sceneWidth = std::max(1, int(std::lround(width * sceneScale)));
@@ -287,8 +304,9 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   if (count == 0 || mesh.indices.empty()) return;
   const SceneLighting& l = s_->lighting;
   const bool flat = material.blend == BlendMode::Opaque && !material.doubleSided && !material.texture &&
-                    effects.rimStrength == 0.0f && !(l.fogEnd > l.fogStart) && mesh.facesAreUniform();
-  Program& p = flat ? s_->flatMesh : s_->mesh;
+                    effects.rimStrength == 0.0f && mesh.facesAreUniform();
+  const bool fog = effects.reachesFog && l.fogEnd > l.fogStart;
+  Program& p = !flat ? s_->mesh : fog ? s_->flatFoggedMesh : s_->flatMesh;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.U("uViewProjection"), 1, GL_FALSE, &l.viewProjection[0][0]);
   glUniform3fv(p.U("uToLight"), 1, &l.toLight[0]);
@@ -297,11 +315,13 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   glUniform3fv(p.U("uAmbientGround"), 1, &l.ambientGround[0]);
   glUniform4fv(p.U("uBaseColor"), 1, &material.baseColor[0]);
   glUniform3fv(p.U("uEmissive"), 1, &material.emissive[0]);
-  if (!flat) {
+  if (!flat || fog) {
     glUniform3fv(p.U("uFogColor"), 1, &l.fogColor[0]);
     glUniform1f(p.U("uFogStart"), l.fogStart);
-    glUniform1f(p.U("uFogEnd"), l.fogEnd);
+    glUniform1f(p.U("uFogEnd"), fog ? l.fogEnd : l.fogStart);
     glUniform3fv(p.U("uCameraPosition"), 1, &l.cameraPosition[0]);
+  }
+  if (!flat) {
     glUniform1f(p.U("uRimStrength"), effects.rimStrength);
     glUniform1f(p.U("uRimPower"), effects.rimPower);
     glUniform1f(p.U("uHasTexture"), material.texture ? 1.0f : 0.0f);
@@ -312,11 +332,20 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   ApplyBlend(material.blend);
   if (material.doubleSided) glDisable(GL_CULL_FACE);
   else glEnable(GL_CULL_FACE);
-  GpuMesh& g = s_->MeshFor(mesh);
+  GpuMesh& g = s_->MeshFor(flat ? mesh.flatWelded() : mesh);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s_->instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), instances, GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  s_->CountTowardsFlush(size_t(g.indexCount / 3) * count);
+}
+
+void GlRenderDevice::State::CountTowardsFlush(size_t triangles) {
+  if (flushEveryTriangles == 0) return;
+  trianglesSinceFlush += triangles;
+  if (trianglesSinceFlush < flushEveryTriangles) return;
+  glFlush();
+  trianglesSinceFlush = 0;
 }
 
 void GlRenderDevice::State::Stream(const void* vertices, size_t vertexBytes, const std::uint32_t* indices,

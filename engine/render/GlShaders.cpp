@@ -75,9 +75,12 @@ void main() {
 )";
 
 // The same lighting for the common case of an opaque, one-sided, untextured surface without rim
-// or fog whose every triangle has one normal and one colour at all three corners (flat-shaded
-// low-poly models): the colour is then the same all over the triangle, so it is worked out once
-// per corner instead of once per pixel. Identical to the per-pixel result above for such faces.
+// whose every triangle has one normal and one colour at all three corners (flat-shaded low-poly
+// models): the lit colour is then the same all over the triangle, so it is worked out once per
+// corner and handed on `flat` instead of once per pixel. Built twice: without fog the corner also
+// encodes the colour for the display and the pixel only writes it; with FOG defined the pixel
+// blends the corner's linear colour towards the fog by its own distance from the camera, as the
+// per-pixel program does. Identical to the per-pixel result above for such faces.
 const char* const kFlatMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -95,6 +98,10 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 flat out vec4 vColor;
+#ifdef FOG
+uniform vec3 uCameraPosition;
+out vec3 vFromEye;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -103,15 +110,34 @@ void main() {
   float diffuse = max(dot(n, uToLight) * 0.75 + 0.25, 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 color = base.rgb * (ambient + uLightColor * diffuse) + uEmissive;
+#ifdef FOG
+  vColor = vec4(color, clamp(base.a, 0.0, 1.0));
+  vFromEye = world.xyz - uCameraPosition;
+#else
   vColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), clamp(base.a, 0.0, 1.0));
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kFlatMeshFragment = R"(
 flat in vec4 vColor;
+#ifdef FOG
+in vec3 vFromEye;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+#endif
 layout(location = 0) out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() {
+#ifdef FOG
+  float f = clamp((length(vFromEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+  vec3 color = mix(vColor.rgb, uFogColor, f);
+  fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), vColor.a);
+#else
+  fragColor = vColor;
+#endif
+}
 )";
 
 // The 3D passes drawn at a reduced size, stretched over the whole screen by one triangle that

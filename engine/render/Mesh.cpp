@@ -1,5 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/FlatFaceWeld.h"
+#include "engine/render/HiddenFaces.h"
+
 namespace engine {
 
 Bounds Mesh::bounds() const {
@@ -33,6 +36,14 @@ const std::vector<MeshDetailLevel>& Mesh::detailLevels() const {
     detailVersion_ = version_;
   }
   return detailLevels_;
+}
+
+Mesh& Mesh::flatWelded() const {
+  if (weldVersion_ != version_ || !flatWelded_) {
+    flatWelded_ = WeldFlatFaces(*WithoutHiddenFaces(*this));
+    weldVersion_ = version_;
+  }
+  return *flatWelded_;
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ struct BatchKey {
   Mesh* mesh;
   const Material* material;
   float rimStrength, rimPower;
+  bool reachesFog;
   // The order std::tie gives, written out: every part of every model asks this several times a
   // frame, and the tuple's comparison is many calls deep in a debug build.
   bool operator<(const BatchKey& o) const {
@@ -56,7 +57,9 @@ struct BatchKey {
     if (material != o.material) return std::less<const Material*>()(material, o.material);
     if (rimStrength < o.rimStrength) return true;
     if (o.rimStrength < rimStrength) return false;
-    return rimPower < o.rimPower;
+    if (rimPower < o.rimPower) return true;
+    if (o.rimPower < rimPower) return false;
+    return reachesFog < o.reachesFog;
   }
 };
 
@@ -184,6 +187,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
   device_->SetLighting(lighting);
   Frustum frustum(lighting.viewProjection);
   glm::vec3 eye = lighting.cameraPosition;
+  const bool fogged = lighting.fogEnd > lighting.fogStart;
 
   std::map<BatchKey, Batch> opaque;
   const float pixelsPerUnitAtOne =
@@ -216,7 +220,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
           const float scale = MaxScale(world);
           const float distance = glm::length(center - eye);
           Mesh* mesh = &MeshForDistance(*part.mesh, distance, scale, pixelsPerUnitAtOne);
-          Batch& batch = opaque[{mesh, &material, r->rimStrength, r->rimPower}];
+          // Copies wholly inside the clear air before the fog draw apart from those that reach it.
+          const bool reachesFog = fogged && distance + b.radius() * scale > lighting.fogStart;
+          Batch& batch = opaque[{mesh, &material, r->rimStrength, r->rimPower, reachesFog}];
           batch.instances.push_back({world, r->color});
           batch.nearest = std::min(batch.nearest, std::max(distance - b.radius() * scale, 0.0f));
         }
@@ -231,10 +237,13 @@ void RenderSystem::RenderCamera(Camera& camera) {
   for (auto [keyPointer, batch] : nearFirst) {
     const BatchKey& key = *keyPointer;
     std::vector<MeshInstance>& instances = batch->instances;
-    device_->DrawMesh(*key.mesh, *key.material, {key.rimStrength, key.rimPower}, instances.data(), instances.size());
+    device_->DrawMesh(*key.mesh, *key.material, {key.rimStrength, key.rimPower, key.reachesFog}, instances.data(),
+                      instances.size());
     ++stats_.drawCalls;
     stats_.meshInstances += instances.size();
-    stats_.triangles += key.mesh->indices.size() / 3 * instances.size();
+    // The device may draw a lighter copy (see Mesh::flatWelded); count what it draws.
+    const Mesh* welded = key.mesh->flatWeldedIfMade();
+    stats_.triangles += (welded ? welded : key.mesh)->indices.size() / 3 * instances.size();
   }
 
   std::vector<QuadVertex> quads;

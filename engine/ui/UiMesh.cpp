@@ -21,7 +21,10 @@ void UiMesh::Grow(std::uint32_t indexCount) {
   runs.back().indexCount += indexCount;
 }
 
+// A see-through element (an invisible catcher of touches over the whole screen, a faded-out
+// panel) changes no pixel, yet blending it costs as much as drawing it: it is left out.
 void UiMesh::AddQuad(const glm::vec2 pos[4], const glm::vec2 uv[4], glm::u8vec4 color) {
+  if (color.a == 0) return;
   auto base = static_cast<std::uint32_t>(vertices.size());
   for (int i = 0; i < 4; ++i) vertices.push_back({pos[i], uv[i], color});
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
@@ -29,7 +32,7 @@ void UiMesh::AddQuad(const glm::vec2 pos[4], const glm::vec2 uv[4], glm::u8vec4 
 }
 
 void UiMesh::AddFan(const std::vector<glm::vec2>& pos, const std::vector<glm::vec2>& uv, glm::u8vec4 color) {
-  if (pos.size() < 3) return;
+  if (pos.size() < 3 || color.a == 0) return;
   auto base = static_cast<std::uint32_t>(vertices.size());
   for (size_t i = 0; i < pos.size(); ++i) vertices.push_back({pos[i], uv[i], color});
   for (std::uint32_t i = 1; i + 1 < pos.size(); ++i) {

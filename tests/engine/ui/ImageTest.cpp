@@ -66,6 +66,23 @@ TEST_F(ImageTest, ColourAlphaAndGroupAlphaMultiply) {
   EXPECT_EQ(mesh.vertices[0].color, glm::u8vec4(255, 128, 0, 64));
 }
 
+// An invisible image (a catcher of touches over the screen) costs a blended screenful of pixels
+// a frame for nothing; the faintest visible one must still draw.
+TEST_F(ImageTest, OnlyAFullyTransparentImageIsLeftOutOfTheMesh) {
+  struct Case {
+    Image::Type type;
+    float alpha;
+    bool drawn;
+  };
+  for (Case c : {Case{Image::Type::Simple, 0.0f, false}, Case{Image::Type::Simple, 1.0f / 255.0f, true},
+                 Case{Image::Type::Filled, 0.0f, false}, Case{Image::Type::Filled, 1.0f / 255.0f, true}}) {
+    image->type = c.type;
+    image->fillAmount = 0.6f;  // a filled image draws a fan
+    image->color = {1, 1, 1, c.alpha};
+    EXPECT_EQ(Draw().indices.empty(), !c.drawn) << "filled " << (c.type == Image::Type::Filled) << ", alpha " << c.alpha;
+  }
+}
+
 TEST_F(ImageTest, HorizontalFillKeepsTheLeftPart) {
   image->fillMethod = Image::FillMethod::Horizontal;
   image->fillAmount = 0.3f;

@@ -1,6 +1,7 @@
 #pragma once
 // Triangles in memory and, once drawn, on the render device. Colours are linear RGBA bytes.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +37,11 @@ class Mesh : public DeviceResource {
   bool facesAreUniform() const;
   // Coarser copies for drawing far away (see MeshDetail.h), made on first use, per version.
   const std::vector<MeshDetailLevel>& detailLevels() const;
+  // The copy drawn when faces are lit per corner, without the faces hidden inside its own solids
+  // (see FlatFaceWeld.h, HiddenFaces.h); only for uniform faces. Made on first use, per version.
+  Mesh& flatWelded() const;
+  // That copy if a device has made it for this version, else null (for counting what is drawn).
+  const Mesh* flatWeldedIfMade() const { return weldVersion_ == version_ ? flatWelded_.get() : nullptr; }
   void Touch() { ++version_; }
   std::uint64_t version() const { return version_; }
 
@@ -47,6 +53,8 @@ class Mesh : public DeviceResource {
   mutable std::uint64_t uniformVersion_ = 0;
   mutable bool facesAreUniform_ = false;
   mutable std::vector<MeshDetailLevel> detailLevels_;
+  mutable std::uint64_t weldVersion_ = 0;
+  mutable std::shared_ptr<Mesh> flatWelded_;
 };
 
 }  // namespace engine

@@ -45,6 +45,9 @@ struct QuadVertex {
 struct SurfaceEffects {
   float rimStrength = 0.0f;  // a fresnel glow at grazing angles (bubbles)
   float rimPower = 2.0f;
+  // False when every copy lies wholly nearer than the fog's start, so the fog can be left out
+  // of the sum (the result is the same, and far cheaper per pixel).
+  bool reachesFog = true;
 };
 
 class RenderDevice {

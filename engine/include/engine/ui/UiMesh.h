@@ -37,7 +37,8 @@ class UiMesh {
   void Use(const Texture* texture) { texture_ = texture; }
   // The clip rectangle for the triangles that follow (set by the canvas from its masks).
   void SetClip(const std::optional<Rect>& clip) { clip_ = clip; }
-  // A quad from corners in order lower-left, upper-left, upper-right, lower-right.
+  // A quad from corners in order lower-left, upper-left, upper-right, lower-right. Quads and fans
+  // whose colour is fully transparent are left out: they would change no pixel.
   void AddQuad(const glm::vec2 pos[4], const glm::vec2 uv[4], glm::u8vec4 color);
   // A convex polygon as a fan from its first point.
   void AddFan(const std::vector<glm::vec2>& pos, const std::vector<glm::vec2>& uv, glm::u8vec4 color);
