@@ -35,7 +35,7 @@ done
 for shop in en:shop zh:shop en:worn zh:video; do
   "${hd[@]}" "$build/home_screenshots" --out "$out" --language "${shop%%:*}" --route "${shop#*:}"
 done
-rm -f "$out"/level-map-later-*.png
+rm -f "$out"/level-map-later-*.png "$out"/level-map-later-*.png.text.json
 "${hd[@]}" "$build/story_shots" --shot help --language en --out "$out/story-help.png"
 "${hd[@]}" "$build/story_shots" --shot hints --language en --out "$out/story-hints.png"
 "${hd[@]}" "$build/level_shots" --shot enemy-bar --out "$out/enemy-health-bar.png"

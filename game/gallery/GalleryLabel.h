@@ -15,7 +15,8 @@ namespace game {
 
 struct GalleryLabelStyle {
   int fontSize = 18;
-  glm::vec4 color{0.2f, 0.2f, 0.2f, 1.0f};
+  // Near black: the captions are small, on light shelves and on the sheet's grey-blue tiles.
+  glm::vec4 color{0.07f, 0.07f, 0.07f, 1.0f};
   glm::vec2 size{200.0f, 28.0f};
   glm::vec2 pivot{0.5f, 1.0f};  // the point of the rectangle that its position places
   engine::TextAnchor alignment = engine::TextAnchor::UpperCenter;
