@@ -11,6 +11,9 @@
 #include "FlowTest.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBoxes.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/level/PlayerControl.h"
 #include "game/story/Plot.h"
@@ -166,6 +169,34 @@ TEST_P(FirstLaunchFlowTest, FromTheLoadingSceneThroughTheFirstLevelsStoryToTheHo
   EXPECT_EQ(save().GetInt(keys::kStoryStage), 2);
   ASSERT_TRUE(At("Hub/MainCactus"));
   EXPECT_GT(At("Hub/MainCactus")->childCount(), 0u) << "the hub's hero wears its skin";
+}
+
+// The first hints stay until the player moves and turns the camera, so a player who loses before
+// that meets them with the result: the card must be drawn over them, not they over the card.
+TEST_P(FirstLaunchFlowTest, AResultCardIsDrawnOverTheHintsStillShowing) {
+  SetLanguage(GetParam().code);
+  Launch();
+  ASSERT_EQ(OpenDialogue(), "Plot01");
+  TapThroughDialogue();
+  RunFor(1.1);
+  TapAt(CentreOf("Level/StoryPanel/HelpCanvas/HelpPanel/Page/Close"));
+  RunFor(1.1);
+  ASSERT_EQ(HintsShown(), (std::vector<std::string>{"Move", "Rotate1"}));
+
+  PlayerControl::playerControl->Attack(1e6f);
+  RunFor(3);
+  ASSERT_TRUE(Shown(std::string(kHud) + "/LosePanel"));
+  ASSERT_EQ(HintsShown(), (std::vector<std::string>{"Move", "Rotate1"}));
+  const std::string hint = Hint("Move") + "/Label/Text";
+  const std::string hintText = ComponentAt<engine::Text>(hint)->displayedText();
+  int hintLabels = 0;
+  const nlohmann::json drawn = engine::TextBoxes(engine.Get<engine::CanvasSystem>(), 1920, 1080);
+  for (const auto& box : drawn["texts"]) {
+    if (box["text"] != hintText) continue;
+    ++hintLabels;
+    EXPECT_TRUE(box.contains("under")) << "the hint's label is drawn over the lose card";
+  }
+  EXPECT_EQ(hintLabels, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstLaunchFlowTest,
