@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/FlushPacer.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -83,6 +85,11 @@ void ApplyBlend(BlendMode blend) {
 // Measured on the garden, desert and factory levels with two rendering threads: far fewer
 // hand-overs leave the threads idle for most of the frame, far more cost their own set-up.
 constexpr size_t kSoftwareFlushTriangles = 15000;
+// How many handed-over batches may wait for the rendering threads before this thread waits for
+// the oldest. Each keeps its tile storage until it is drawn and reused, so without a bound the
+// whole frame's storage is alive at once (level 1: ~15 MB); with one, only this many batches'.
+// Fewer stall this thread in the parts of a frame that are heavy for the rendering threads.
+constexpr size_t kSoftwareBatchesInFlight = 5;
 
 }  // namespace
 
@@ -105,9 +112,10 @@ struct GlRenderDevice::State {
   // so the two run one after the other. Handing over every so many triangles lets them shade
   // the first part of the frame while this thread sorts the rest. A tiling GPU would instead
   // store and reload its tiles at each flush, so this is only done in software (0: never).
-  size_t flushEveryTriangles = 0;
-  size_t trianglesSinceFlush = 0;
+  FlushPacer flushes;
+  std::deque<GLsync> batchesInFlight;  // a fence after each handed-over batch, oldest first
   void CountTowardsFlush(size_t triangles);
+  void ForgetBatches();
 
   void FreeSceneTarget();
   void BindSceneTarget(int w, int h);
@@ -135,7 +143,7 @@ GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (renderer && std::strstr(renderer, "llvmpipe")) s_->flushEveryTriangles = kSoftwareFlushTriangles;
+  if (renderer && std::strstr(renderer, "llvmpipe")) s_->flushes = FlushPacer(kSoftwareFlushTriangles);
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -152,6 +160,7 @@ GlRenderDevice::~GlRenderDevice() {
   for (Program* p : {&s_->mesh, &s_->flatMesh, &s_->flatFoggedMesh, &s_->quad, &s_->ui, &s_->upscale}) glDeleteProgram(p->id);
   glDeleteVertexArrays(1, &s_->emptyVao);
   s_->FreeSceneTarget();
+  s_->ForgetBatches();
 }
 
 void GlRenderDevice::State::FreeSceneTarget() {
@@ -237,7 +246,8 @@ void GlRenderDevice::BeginFrame(int width, int height, float sceneScale) {
   s_->width = width;
   s_->height = height;
   s_->drawingScene = false;
-  s_->trianglesSinceFlush = 0;
+  s_->flushes.Restart();
+  s_->ForgetBatches();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   const int sceneWidth = std::max(1, int(std::lround(width * sceneScale)));
@@ -335,17 +345,32 @@ void GlRenderDevice::DrawMesh(Mesh& mesh, const Material& material, const Surfac
   GpuMesh& g = s_->MeshFor(flat ? mesh.flatWelded() : mesh);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, s_->instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), instances, GL_STREAM_DRAW);
-  glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
-  s_->CountTowardsFlush(size_t(g.indexCount / 3) * count);
+  const size_t trianglesPerCopy = size_t(g.indexCount / 3);
+  for (size_t first = 0; first < count;) {
+    const size_t n = s_->flushes.CopiesToDraw(trianglesPerCopy, count - first);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(MeshInstance)), instances + first, GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(n));
+    s_->CountTowardsFlush(trianglesPerCopy * n);
+    first += n;
+  }
 }
 
 void GlRenderDevice::State::CountTowardsFlush(size_t triangles) {
-  if (flushEveryTriangles == 0) return;
-  trianglesSinceFlush += triangles;
-  if (trianglesSinceFlush < flushEveryTriangles) return;
+  if (!flushes.Count(triangles)) return;
+  batchesInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   glFlush();
-  trianglesSinceFlush = 0;
+  while (batchesInFlight.size() > kSoftwareBatchesInFlight) {
+    constexpr GLuint64 kOneSecond = 1000000000;
+    glClientWaitSync(batchesInFlight.front(), 0, kOneSecond);
+    glDeleteSync(batchesInFlight.front());
+    batchesInFlight.pop_front();
+  }
+}
+
+// The buffer swap has drawn every batch of the frame before.
+void GlRenderDevice::State::ForgetBatches() {
+  for (GLsync fence : batchesInFlight) glDeleteSync(fence);
+  batchesInFlight.clear();
 }
 
 void GlRenderDevice::State::Stream(const void* vertices, size_t vertexBytes, const std::uint32_t* indices,
