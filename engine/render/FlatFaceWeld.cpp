@@ -1,6 +1,5 @@
 #include "engine/render/FlatFaceWeld.h"
 
-#include <bit>
 #include <cstring>
 #include <unordered_map>
 
@@ -21,7 +20,12 @@ struct CornerKey {
   bool operator==(const CornerKey&) const = default;
 };
 
-std::uint32_t Bits(float f) { return f == 0.0f ? 0u : std::bit_cast<std::uint32_t>(f); }
+// (memcpy rather than std::bit_cast: the web toolchain's C++ library does not have it yet.)
+std::uint32_t Bits(float f) {
+  std::uint32_t bits = 0;
+  if (f != 0.0f) std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
 PositionKey KeyOf(const glm::vec3& p) { return {Bits(p.x), Bits(p.y), Bits(p.z)}; }
 CornerKey KeyOf(const MeshVertex& v) {
   std::uint32_t color = 0;
