@@ -129,9 +129,10 @@ struct GlRenderDevice::State {
 
 GlRenderDevice::GlRenderDevice(bool isEs) : s_(std::make_unique<State>()) {
   std::string header = isEs ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-  s_->mesh.Build(header, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
-  s_->flatMesh.Build(header, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
-  s_->flatFoggedMesh.Build(header + "#define FOG 1\n", glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
+  const std::string lit = header + glsl::kMeshLighting;
+  s_->mesh.Build(lit, glsl::kMeshVertex, glsl::kMeshFragment, s_->error);
+  s_->flatMesh.Build(lit, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
+  s_->flatFoggedMesh.Build(header + "#define FOG 1\n" + glsl::kMeshLighting, glsl::kFlatMeshVertex, glsl::kFlatMeshFragment, s_->error);
   s_->upscale.Build(header, glsl::kUpscaleVertex, glsl::kUpscaleFragment, s_->error);
   glGenVertexArrays(1, &s_->emptyVao);
   s_->quad.Build(header, glsl::kQuadVertex, glsl::kQuadFragment, s_->error);

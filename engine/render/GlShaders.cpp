@@ -2,16 +2,41 @@
 
 namespace engine::glsl {
 
-const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec4 aTint;
+// The vertex inputs of a mesh drawn in instances, shared by the mesh programs' vertex stages.
+#define MESH_INPUTS \
+  "layout(location = 0) in vec3 aPosition;\n" \
+  "layout(location = 1) in vec3 aNormal;\n" \
+  "layout(location = 2) in vec4 aColor;\n" \
+  "layout(location = 3) in vec2 aUv;\n" \
+  "layout(location = 4) in vec4 aModel0;\n" \
+  "layout(location = 5) in vec4 aModel1;\n" \
+  "layout(location = 6) in vec4 aModel2;\n" \
+  "layout(location = 7) in vec4 aModel3;\n" \
+  "layout(location = 8) in vec4 aTint;\n"
+// Lighting in linear colour: a wrapped diffuse term keeps the shadow side soft and bright, the
+// hemisphere ambient tints it by sky and ground, fog blends towards the horizon colour, and the
+// result is encoded for the sRGB display.
+const char* const kMeshLighting = R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+vec3 Lit(vec3 base, vec3 n, vec3 emissive) {
+  float diffuse = max(dot(n, uToLight) * 0.75 + 0.25, 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  return base * (ambient + uLightColor * diffuse) + emissive;
+}
+vec3 Fogged(vec3 color, float distance) {
+  float f = clamp((distance - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+  return mix(color, uFogColor, f);
+}
+vec3 ForDisplay(vec3 linear) { return pow(max(linear, vec3(0.0)), vec3(1.0 / 2.2)); }
+)";
+
+const char* const kMeshVertex = MESH_INPUTS R"(
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -28,9 +53,6 @@ void main() {
 }
 )";
 
-// Lighting in linear colour: a wrapped diffuse term keeps the shadow side soft and bright, the
-// hemisphere ambient tints it by sky and ground, fog blends towards the horizon colour, and the
-// result is encoded for the sRGB display.
 const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -40,13 +62,6 @@ uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform float uHasTexture;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
 uniform vec3 uCameraPosition;
 uniform float uRimStrength;
 uniform float uRimPower;
@@ -59,18 +74,13 @@ void main() {
   }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
-  float diffuse = max(dot(n, uToLight) * 0.75 + 0.25, 0.0);
-  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  vec3 color = base.rgb * (ambient + uLightColor * diffuse) + uEmissive;
+  vec3 color = Lit(base.rgb, n, uEmissive);
   vec3 toEye = normalize(uCameraPosition - vWorld);
   float rim = uRimStrength * pow(1.0 - max(dot(n, toEye), 0.0), uRimPower);
   color += vec3(rim);
   float alpha = clamp(base.a + rim, 0.0, 1.0);
-  if (uFogEnd > uFogStart) {
-    float f = clamp((length(vWorld - uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-    color = mix(color, uFogColor, f);
-  }
-  fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), alpha);
+  if (uFogEnd > uFogStart) color = Fogged(color, length(vWorld - uCameraPosition));
+  fragColor = vec4(ForDisplay(color), alpha);
 }
 )";
 
@@ -81,22 +91,10 @@ void main() {
 // encodes the colour for the display and the pixel only writes it; with FOG defined the pixel
 // blends the corner's linear colour towards the fog by its own distance from the camera, as the
 // per-pixel program does. Identical to the per-pixel result above for such faces.
-const char* const kFlatMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-layout(location = 8) in vec4 aTint;
+const char* const kFlatMeshVertex = MESH_INPUTS R"(
 uniform mat4 uViewProjection;
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 flat out vec4 vColor;
 #ifdef FOG
 uniform vec3 uCameraPosition;
@@ -106,15 +104,12 @@ void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vec4 base = uBaseColor * aColor * aTint;
-  vec3 n = normalize(mat3(model) * aNormal);
-  float diffuse = max(dot(n, uToLight) * 0.75 + 0.25, 0.0);
-  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  vec3 color = base.rgb * (ambient + uLightColor * diffuse) + uEmissive;
+  vec3 color = Lit(base.rgb, normalize(mat3(model) * aNormal), uEmissive);
 #ifdef FOG
   vColor = vec4(color, clamp(base.a, 0.0, 1.0));
   vFromEye = world.xyz - uCameraPosition;
 #else
-  vColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), clamp(base.a, 0.0, 1.0));
+  vColor = vec4(ForDisplay(color), clamp(base.a, 0.0, 1.0));
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -124,21 +119,18 @@ const char* const kFlatMeshFragment = R"(
 flat in vec4 vColor;
 #ifdef FOG
 in vec3 vFromEye;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
 #endif
 layout(location = 0) out vec4 fragColor;
 void main() {
 #ifdef FOG
-  float f = clamp((length(vFromEye) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-  vec3 color = mix(vColor.rgb, uFogColor, f);
-  fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), vColor.a);
+  fragColor = vec4(ForDisplay(Fogged(vColor.rgb, length(vFromEye))), vColor.a);
 #else
   fragColor = vColor;
 #endif
 }
 )";
+
+#undef MESH_INPUTS
 
 // The 3D passes drawn at a reduced size, stretched over the whole screen by one triangle that
 // covers it (corners from the vertex number, no vertex data).

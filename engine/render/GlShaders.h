@@ -3,6 +3,8 @@
 // body after the #version line, which the device puts in front for the context it runs on.
 namespace engine::glsl {
 
+// The lighting functions and uniforms of the mesh programs, put before both of their stages.
+extern const char* const kMeshLighting;
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kFlatMeshVertex;
