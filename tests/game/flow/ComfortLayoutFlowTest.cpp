@@ -24,12 +24,7 @@ class ComfortLayoutFlowTest : public OnAPhone<FlowTest> {
  protected:
   void EnterLevel(int level = 3) {
     SignedInToday();
-    save().SetInt(keys::kStoryStage, 2);
-    save().SetInt(keys::kNowLevel, level);
-    save().SetInt(keys::kTotalLevel, level);
-    Launch();
-    engine.scenes().LoadSceneAsync(level);
-    ASSERT_TRUE(WaitForScene(std::to_string(level)));
+    Enter(level, 2);
     RunFor(1);
   }
 

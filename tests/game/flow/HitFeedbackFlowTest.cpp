@@ -28,17 +28,6 @@ namespace {
 
 class HitFeedbackFlowTest : public FlowTest {
  protected:
-  void Enter(int level) {
-    save().SetInt(keys::kStoryStage, 2);
-    save().SetInt(keys::kNowLevel, level);
-    save().SetInt(keys::kTotalLevel, level);
-    Launch();
-    if (activeSceneName() != std::to_string(level)) {
-      engine.scenes().LoadSceneAsync(level);
-      ASSERT_TRUE(WaitForScene(std::to_string(level)));
-    }
-    ASSERT_TRUE(PlayerControl::playerControl);
-  }
   PlayerControl& hero() { return *PlayerControl::playerControl; }
   engine::GameObject* SpawnAhead(const std::string& prefab, float ahead) {
     auto loaded = engine::LoadPrefab(prefab);
@@ -78,7 +67,7 @@ std::vector<Rim> Rims(const std::vector<engine::MeshRenderer*>& renderers) {
 // Two hits close together: the second starts while the first still glows, and the body still
 // ends with its own rim, not the flash's; the bar is not flashed and comes back to rest.
 TEST_F(HitFeedbackFlowTest, AHitEnemyFlashesWhiteAndItsBarTremblesBackToItsPlace) {
-  Enter(3);
+  Enter(3, 2);
   engine::GameObject* enemy = SpawnAhead("Prefabs/Enemies/critter_a", 40);
   ASSERT_TRUE(enemy);
   Frames(2);
@@ -112,7 +101,7 @@ class HeroSwingTest : public HitFeedbackFlowTest, public ::testing::WithParamInt
 TEST_P(HeroSwingTest, TheHurtHeroFlashesAndIsKnockedBackFromTheSwingUnlessShielded) {
   const bool shielded = GetParam();
   {
-    Enter(3);
+    Enter(3, 2);
     engine::GameObject* enemy = SpawnAhead("Prefabs/Enemies/critter_a", 3);
     ASSERT_TRUE(enemy);
     Frames(1);
@@ -146,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(ShieldDownAndUp, HeroSwingTest, ::testing::Values(false
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shielded" : "Open"; });
 
 TEST_F(HitFeedbackFlowTest, ATakenPickupPopsAsAnUntouchableCopyThatGoes) {
-  Enter(3);
+  Enter(3, 2);
   engine::GameObject* heart = SpawnAhead("Prefabs/Pickups/fertilizer", 0);
   ASSERT_TRUE(heart);
   const int before = UIControl::_uiControl->fertilizer;
@@ -175,7 +164,7 @@ TEST_P(BossShakeTest, AFallingBossShakesTheCameraUnlessTheComfortSettingIsOff) {
       std::ofstream(file) << R"({"comfort": {"cameraShake": false}})";
       ASSERT_TRUE(engine.Get<engine::Settings>().Load(file));
     }
-    Enter(3);
+    Enter(3, 2);
     engine::GameObject* boss = SpawnAhead("Prefabs/Enemies/garden_boss", 30);
     ASSERT_TRUE(boss);
     Frames(2);
